@@ -1,0 +1,5 @@
+"""Voice lines, effects and music."""
+
+
+def jobs(sources):
+    return []
