@@ -10,7 +10,7 @@ from .jobs import RecipeError, run
 from .synth import RATE, Sound, key
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
-LEVEL = -36  # dB RMS, well under the voice
+LEVEL = -37  # dB RMS, well under the voice
 TICKS = 480  # a beat
 RING_OUT = 8 * TICKS
 NOTE_OFF, NOTE_ON, CONTROL, PROGRAM = 0x80, 0x90, 0xB0, 0xC0
