@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/shell/SceneLayer.h"
+
+namespace kelvara {
+
+class SplashScreen final : public Creatable<SplashScreen> {
+private:
+    void init() override {}
+};
+
+} // namespace kelvara
