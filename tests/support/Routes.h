@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/support/Player.h"
+
+// How each scene is played by touches alone.
+//
+// A route knows nothing of the game's insides and asserts nothing. From a fresh scene one pass finishes it; from any
+// other state the gestures of finished steps do no harm, so a few passes do. Once its scene is gone a route makes no
+// more touches. The routes of each folder of the game are in that folder's Routes.cpp.
+
+namespace kelvara {
+
+enum class Surgery { stomach, heart, ear, liver };
+
+/// From the splash, the title or the loading screen until the surgery choice takes taps.
+void playToChoice(Player& player);
+/// Until the surgery's examination runs.
+void chooseSurgery(Player& player, Surgery surgery);
+
+// Each examination, until its journey or the next scene runs. One that was left for a journey is played again.
+void playHeartExamination(Player& player);
+void playStomachExamination(Player& player);
+void playLiverExamination(Player& player);
+void playEarExamination(Player& player);
+
+// Until the examination runs again.
+void playStomachJourney(Player& player);
+void playLiverJourney(Player& player);
+
+/// Until the operation stage has zoomed in.
+void playCutting(Player& player);
+
+// Until the bandage stage has zoomed in.
+void playOpenHeart(Player& player);
+void playStomachOpening(Player& player);
+void playLiverOperation(Player& player);
+
+// Until the completion screen runs.
+void playBandage(Player& player);
+void playEarTreatment(Player& player);
+
+/// Until the loading screen runs.
+void playCompletion(Player& player);
+
+} // namespace kelvara
