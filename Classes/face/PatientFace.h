@@ -1,43 +1,29 @@
 #pragma once
 
-#include "Classes/shell/SceneLayer.h"
+#include "Classes/face/FaceStyle.h"
 
 namespace kelvara {
 
-struct FaceStyle {};
-
-inline const FaceStyle heartFace;
-inline const FaceStyle liverFace;
-inline const FaceStyle earFace;
-inline const FaceStyle stomachFace;
-
-/// The patient's living face in an examination. Its timers are its scene's own.
-class PatientFace {
+/// The patient of an examination, in close-up. His scene builds him, starts his timers, and tells him of the finger
+/// and of each tool that reaches him.
+class PatientFace final : public LivingFace {
 public:
-    PatientFace(SceneLayer&, const FaceStyle&) {}
+    PatientFace(SceneLayer& host, const FaceStyle& style) : LivingFace(host, style.temperament), style_(style) {}
 
     /// Adds the gown and the face to the scene.
-    void Build_Face_Rig() {}
+    void Build_Face_Rig();
     /// The hair over the left ear, which the shaver takes off.
-    Sprite& hair2() const { return hair2_; }
+    Sprite& hair2() const { return secondHair; }
 
-    void startBlinkTimer() {}
-    void cancelBlinkTimer() {}
-    void startIdleTimer() {}
-    void cancelIdleTimer() {}
-    void restartIdleTimer() {}
-
-    void Eye_Animation() {}
-    void Breath_Animation() {}
-    void Move_Animation() {}
-    void Stop_Animation() {}
-    void Normal_Expression() {}
-    void Sad_Expression() {}
-    void Cry_Expression() {}
-    void Hurt_Expression() {}
+    void Random_Expression_Call() override;
+    void Move_Animation() override;
+    void Right_Eye_Expression() override;
+    void Left_Rotate_Animation() override;
+    void Eye_Close() override;
 
 private:
-    mutable Sprite hair2_;
+    const FaceStyle& style_;
+    Ref<Sprite> gown_;
 };
 
 } // namespace kelvara
