@@ -1,0 +1,127 @@
+#include "Classes/stomach/StomachOperation_KeyView.h"
+#include "tests/stomach/Places.h"
+#include "tests/support/Checks.h"
+#include "tests/support/Routes.h"
+
+namespace kelvara::stomach {
+namespace {
+
+constexpr const char* coin = "stomuch_coin.png";
+constexpr const char* key = "StomachOperation_keyView_kEY.png";
+constexpr const char* cutLine = "StomachOperation_keyView_firstCut.png";
+constexpr const char* cutDone = "remove the object from the stomach now .mp3";
+
+class StomachOpening : public testing::Test {
+protected:
+    StomachOpening() { open(); }
+
+    void open() { player.open<StomachOperation_KeyView>().setScaleY(0.8); }
+    void use(const Move& move) { player.drag(move.from, move.to); }
+    Rect boxOf(std::string_view picture) const { return player.sightings(picture).at(0).box; }
+
+    void cutOpen()
+    {
+        use(scalpel);
+        use(stroke);
+    }
+
+    /// Returns as soon as the tweezers have reached the opening.
+    void pluck()
+    {
+        player.press(tweezers.from);
+        player.move(onScreen(tweezers.to));
+        player.lift();
+    }
+
+    Player player;
+};
+
+TEST_F(StomachOpening, TheCutFollowsAFastStrokeAndNeverShrinks)
+{
+    use(scalpel);
+    EXPECT_TRUE(player.sees("Indication_Hand.png"));
+
+    player.press({580, 620});
+    player.move(onScreen({580, 540}));
+    player.slideTo({580, 600});
+    player.wait(0.3);
+    EXPECT_EQ(player.count("sound", "cutter.mp3"), 4);
+    EXPECT_NEAR(boxOf(cutLine).height, 0.45 * 180, 0.01);
+    EXPECT_FALSE(player.sees("Indication_Hand.png"));
+
+    player.move(onScreen({580, 420})); // outruns the scalpel
+    EXPECT_EQ(player.count("sound", "cutter.mp3"), 4);
+
+    player.slideTo(stroke.to);
+    player.wait(0.3);
+    EXPECT_EQ(player.count("sound", "cutter.mp3"), 8);
+    EXPECT_EQ(player.count("sound", cutDone), 1);
+    EXPECT_NEAR(boxOf(cutLine).top(), 655, 0.01);
+}
+
+TEST_F(StomachOpening, OneTouchMayPlaceTheScalpelAndCut)
+{
+    player.press(scalpel.from);
+    for (const Point point : {scalpel.to, stroke.from, stroke.to, Point{100, 900}})
+        player.slideTo(point);
+    player.lift();
+
+    EXPECT_TRUE(player.heard(cutDone));
+    EXPECT_THAT(boxOf("opera_Opration_Scalpel_Panel 02.png").centre(), IsNear(125, 102.4));
+}
+
+TEST_F(StomachOpening, WhatWasSwallowedLandsOnTheTray)
+{
+    for (const auto& [swallowed, picture] : {std::pair{1, coin}, {2, key}}) {
+        rndmObject = swallowed;
+        open();
+        cutOpen();
+        pluck();
+
+        player.wait(3.5);
+        EXPECT_EQ(player.count("sound", "key put in plate.mp3"), swallowed);
+        EXPECT_TRUE(boxOf("StomachOperation_keyView_Tray.png").contains(boxOf(picture).centre()));
+        player.wait(1);
+        EXPECT_FALSE(player.sees(picture) || player.sees("StomachOperation_keyView_Tray.png"));
+    }
+}
+
+TEST_F(StomachOpening, NoToolAnswersBeforeItsTurnOrAfterIt)
+{
+    use(tweezers);
+    use(cream);
+    EXPECT_THAT(player.all("sound"), IsEmpty());
+
+    cutOpen();
+    pluck();
+    player.wait(3.5);
+    for (const Move& move : {cream, scalpel, tweezers})
+        player.tap(move.from);
+    EXPECT_EQ(player.count("sound", "tap button.mp3"), 2);
+}
+
+TEST_F(StomachOpening, AToolLetGoHalfwayReturnsAndWorksTheNextTime)
+{
+    const auto expectToReturn = [&](const Move& move, std::string_view picture, Point home) {
+        player.drag(move.from, {150, 300});
+        player.wait(0.2);
+        EXPECT_THAT(boxOf(picture).centre(), IsNear(home.x, home.y)) << picture;
+    };
+
+    expectToReturn(scalpel, "opera_Opration_Scalpel_Panel 02.png", {125, 102.4});
+    cutOpen();
+    expectToReturn(tweezers, "StomachOperation_keyView_moveTweezer_01.png", {390, 122.4});
+    pluck();
+    player.wait(4);
+    expectToReturn(cream, "StomachOperation_keyView_Tube_Panel.png", {620, 112.4});
+    use(cream);
+    player.wait(1.2);
+    EXPECT_FALSE(player.sees(cutLine));
+
+    player.wait(2);
+    EXPECT_FALSE(player.sees("StomachOperation_keyView_Stomach_01.png"));
+    EXPECT_TRUE(player.sees("opera_needleThread_01_Panel.png"));
+}
+
+} // namespace
+} // namespace kelvara::stomach
