@@ -1,0 +1,29 @@
+#include "Classes/shell/SplashScreen.h"
+
+#include "Classes/shell/Main_screen_surgry.h"
+#include "Classes/shell/demoClass.h"
+
+namespace kelvara {
+
+void SplashScreen::init()
+{
+    demoClass::KIVPromotion_HideMoreButton();
+    addSprite("Default.png", screenCentre);
+    after(0.5, &SplashScreen::RunMyScene);
+}
+
+void SplashScreen::RunMyScene()
+{
+    director().replace(Main_screen_surgry::scene());
+}
+
+void SplashScreen::CheckOBB()
+{
+    if (!settings().get<bool>("isObbLoaded"))
+        return;
+    storeSetting("isObbLoaded", false);
+    cancel(&SplashScreen::CheckOBB);
+    after(0.5, &SplashScreen::RunMyScene);
+}
+
+} // namespace kelvara
