@@ -151,6 +151,8 @@ void Main_screen_surgry::pressPlay()
     if (buttonsAreMoving())
         return;
     Play_Ready = false;
+    cancel(&Main_screen_surgry::showHomePopup);
+    cancel(&Main_screen_surgry::EnabledKeyBack);
     Key_Listener.enabled = false;
     Title_Stars->restart();
     Play_Voice_Id = audio().play("play button.mp3");
