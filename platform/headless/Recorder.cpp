@@ -107,7 +107,7 @@ void Recorder::setMusicVolume(double volume)
 std::optional<HostValue> Recorder::call(const HostMethod& method, std::span<const HostValue> arguments)
 {
     record("host", describeCall(method, arguments));
-    return HostValue{};
+    return std::make_optional<HostValue>();
 }
 
 void Recorder::write(std::string_view /*tag*/, std::string_view line)
