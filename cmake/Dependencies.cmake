@@ -1,7 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
-pkg_check_modules(sdl_images REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image SDL2_ttf libpng)
+find_package(Threads REQUIRED)
+pkg_check_modules(sdl_images REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_ttf libpng)
 pkg_check_modules(sdl_sound REQUIRED IMPORTED_TARGET SDL2_mixer>=2.6)
 
 if(KELVARA_TESTS)
