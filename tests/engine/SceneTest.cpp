@@ -1,0 +1,163 @@
+#include "engine/Menu.h"
+#include "tests/engine/EmptyScene.h"
+
+namespace kelvara {
+namespace {
+
+/// Writes down the frames on which its callbacks run.
+struct Clock : Node {
+    void tick() { ticks.push_back(frame); }
+    void again()
+    {
+        tick();
+        after(0, &Clock::again);
+    }
+    void update(Seconds) override { ++frame; }
+
+    int frame = 0;
+    std::vector<int> ticks;
+};
+
+class Scenes : public EmptyScene {
+protected:
+    /// Notes each phase of a touch by a letter.
+    TouchListener& listenOn(Node& node, std::string letters = "bmec")
+    {
+        const auto noting = [=, this](std::size_t phase) {
+            return [=, this](const Touch&) { return (trace += letters[phase], true); };
+        };
+        return node.listen(TouchListener{noting(0), noting(1), noting(2), noting(3)});
+    }
+
+    Clock& clock = scene.add<Clock>();
+};
+
+using Timers = Scenes;
+using Touches = Scenes;
+
+TEST_F(Timers, StartingOneAgainOnlySetsItsInterval)
+{
+    clock.after(0.5, &Clock::tick);
+    player.wait(0.25);
+    clock.after(5, &Clock::tick);
+    player.wait(0.75);
+    clock.every(1, &Clock::tick);
+    player.wait(0.25);
+    clock.every(0.5, &Clock::tick);
+    player.wait(0.75);
+    clock.restartEvery(1, &Clock::tick, 0.1);
+    clock.cancel(&Clock::again);
+    player.wait(1.5);
+    EXPECT_THAT(clock.ticks, ElementsAre(30, 90, 120, 126, 186));
+}
+
+TEST_F(Timers, ZeroMeansTheNextFrameAfterItsPerFrameStep)
+{
+    clock.every(0, &Clock::tick);
+    clock.after(0, &Clock::again);
+    player.wait(0.05);
+    EXPECT_THAT(clock.ticks, ElementsAre(1, 1, 2, 2, 3, 3));
+}
+
+TEST_F(Scenes, BothAnimateDuringATransitionAndNeitherHearsInput)
+{
+    for (const auto transition : {fade, crossFade}) {
+        auto next = std::make_unique<Scene>("next");
+        next->run(sequence(wait(0.6), note('i')));
+        listenOn(*next);
+        player.wait(1);
+        trace.clear();
+        director().runningScene()->run(sequence(wait(0.7), note('o')));
+
+        director().replace(transition(1, std::move(next)));
+        player.step();
+        player.down({1, 1});
+        player.wait(1 - 2.0 / 60);
+        EXPECT_EQ(player.scene(), "");
+        player.step();
+        EXPECT_EQ(player.scene(), "next");
+        player.up({1, 1});
+        EXPECT_EQ(trace, "io");
+    }
+}
+
+TEST_F(Scenes, ACoveredSceneGoesOnWhereItStoodAndForgetsAFingerLiftedMeanwhile)
+{
+    listenOn(scene);
+    clock.after(0.5, &Clock::tick);
+    player.down({1, 1}, 0);
+    player.down({1, 1}, 1);
+    auto cover = std::make_unique<Scene>("cover");
+    listenOn(*cover, "BMEC");
+    director().push(std::move(cover));
+    player.wait(2);
+    player.up({1, 1}, 0);
+    director().pop();
+    player.wait(1);
+    player.up({1, 1}, 0);
+    player.up({1, 1}, 1);
+
+    EXPECT_THAT(clock.ticks, ElementsAre(30));
+    EXPECT_EQ(trace, "bbe");
+    EXPECT_TRUE(inOrder(player.all("scene"), {"empty", "cover", "empty"}));
+}
+
+TEST_F(Scenes, SeveralChangesInOneFrameOrInATransitionLeaveOneSceneAndNoLeak)
+{
+    director().replace(fade(1, std::make_unique<Scene>("a")));
+    director().replace(crossFade(1, std::make_unique<Scene>("b")));
+    player.wait(0.5);
+    director().replace(std::make_unique<Scene>("c"));
+    director().pop();
+    player.wait(2);
+    EXPECT_EQ(player.scene(), "c");
+    EXPECT_EQ(director().depth(), 1U);
+    EXPECT_EQ(Node::liveCount(), 1);
+}
+
+TEST_F(Touches, EveryClaimantGetsOneMoveAFrameAndTheEndFrontFirst)
+{
+    listenOn(scene.addLayer());
+    listenOn(scene.addLayer().setScale(0), "BMEC");
+    listenOn(scene, "----").enabled = false;
+    player.down({1, 1});
+    for (int i = 0; i < 16; ++i)
+        player.game().input.touch(TouchPhase::moved, {0, {2, 2}});
+    player.up({3, 3});
+    player.down({1, 1}, 2);
+    player.cancel({1, 1}, 2);
+    player.move({1, 1}, 2);
+    EXPECT_EQ(trace, "BbMmEeBbCc");
+}
+
+TEST_F(Touches, AFingerLiftedInTheBackgroundLetsGoOnReturn)
+{
+    listenOn(scene);
+    player.down({1, 1});
+    player.background();
+    player.up({1, 1});
+    player.tap({1, 1});
+    EXPECT_EQ(trace, "b");
+    player.foreground();
+    EXPECT_EQ(trace, "be");
+}
+
+TEST_F(Touches, AMenuItemTakesTheTouchAndFiresOnReleaseOnlyWhileItShowsAndIsEnabled)
+{
+    listenOn(scene);
+    Layer& holder = scene.addLayer();
+    MenuItem& item = holder.add<Menu>().addItem("Indication.png", [&](MenuItem&) { trace += '!'; }).placeAt({384, 512});
+    player.tap({384, 512});
+    player.drag({384, 512}, {0, 0});
+    EXPECT_EQ(trace, "!");
+
+    item.setEnabled(false);
+    player.tap({384, 512});
+    item.setEnabled(true);
+    holder.hide();
+    player.tap({384, 512});
+    EXPECT_EQ(trace, "!bebe");
+}
+
+} // namespace
+} // namespace kelvara
