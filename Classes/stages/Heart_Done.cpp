@@ -2,7 +2,6 @@
 
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/kit/ToolSteps.h"
-#include "Classes/shell/LoadingScene.h"
 
 #include <array>
 
@@ -35,16 +34,13 @@ void Heart_Done::init()
     buildMenu();
     addBackdrop(*this, "Surgery_Successfully_Done_ipad.png");
     buildCharacter();
-    Done_Button = addSprite("Done_Button.png", {384, 170 - layoutUnit}, 10);
+    buildDoneButton(170 - layoutUnit);
     useTallLayout();
 }
 
 void Heart_Done::celebrate()
 {
-    add<ParticleSystem>("PhaseCompleteParticle.plist")
-        .placeAt(screenCentre)
-        .setZ(30)
-        .run(sequence(wait(0.5), call(Done_Particle_Sound)));
+    throwConfetti().run(sequence(wait(0.5), call(Done_Particle_Sound)));
 
     logLine("%d", Which_Character_Is_Select);
     for (const Praise& praise : Done_Voice_Table) {
@@ -71,24 +67,6 @@ void Heart_Done::buildCharacter()
 void Heart_Done::doneChar_Animtion()
 {
     restartEvery(CharacterIdle::interval, &Heart_Done::doneChar_Animtion, idle_.playNext(Done_Character));
-}
-
-void Heart_Done::onTouchesBegan()
-{
-    if (!touches(Done_Button))
-        return;
-    audio().play(buttonSound);
-    after(0.5, &Heart_Done::replace_Scene);
-}
-
-void Heart_Done::onTouchesMoved()
-{
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
-}
-
-void Heart_Done::replace_Scene()
-{
-    director().replace(LoadingScene::createScene());
 }
 
 } // namespace kelvara
