@@ -142,7 +142,7 @@ void phase3_EarView::onTouchesMoved()
 
 void phase3_EarView::onTouchesEnded()
 {
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
+    logTouch();
     if (Tool_State == ToolState::inHand)
         putBack();
 }

@@ -108,11 +108,6 @@ void phase_3::onTouchesEnded()
     logTouch();
 }
 
-void phase_3::logTouch() const
-{
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
-}
-
 // What the four tools share
 
 void phase_3::arm(Tool& tool, Action beckoning)

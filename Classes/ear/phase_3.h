@@ -25,7 +25,6 @@ private:
     void onTouchesBegan() override;
     void onTouchesMoved() override;
     void onTouchesEnded() override;
-    void logTouch() const;
 
     void arm(Tool& tool, Action beckoning);
     void pick(Tool& tool);

@@ -42,7 +42,7 @@ void Blood_Bacteria1::buildProgressBar()
 
 void Blood_Bacteria1::onTouchesEnded()
 {
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
+    logTouch();
     LensNavigator::onTouchesEnded();
 }
 

@@ -111,7 +111,7 @@ void liver_surgery_phase44::onTouchesMoved()
 void liver_surgery_phase44::onTouchesEnded()
 {
     Touch_Point = toWorld(Touch_Point);
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
+    logTouch();
     if (Laser_Dragging)
         returnLaser();
     if (Tube_Dragging)

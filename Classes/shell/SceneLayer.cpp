@@ -34,6 +34,11 @@ void GameLayer::touchEnded(const Touch& touch)
     onTouchesEnded();
 }
 
+void GameLayer::logTouch() const
+{
+    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
+}
+
 SceneLayer::SceneLayer()
     : Touch_Listener(listen(TouchListener{.began = std::bind_front(&GameLayer::touchBegan, this),
                                           .moved = std::bind_front(&GameLayer::touchMoved, this),

@@ -32,6 +32,7 @@ protected:
     virtual void onTouchesEnded() {}
 
     bool touches(const Node& node) const { return node.bounds().contains(Touch_Point); }
+    void logTouch() const;
 };
 
 /// A screen, or a stage inside one. It hears every touch without keeping it from the others, shown or not, and hears

@@ -23,11 +23,6 @@ void CompletionScreen::onTouchesBegan()
     after(0.5, &CompletionScreen::replace_Scene);
 }
 
-void CompletionScreen::logTouch() const
-{
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
-}
-
 void CompletionScreen::replace_Scene()
 {
     director().replace(LoadingScene::createScene());

@@ -10,7 +10,6 @@ protected:
     Node& throwConfetti();
     void buildDoneButton(double y);
     void replace_Scene();
-    void logTouch() const;
 
 private:
     void onTouchesBegan() override;

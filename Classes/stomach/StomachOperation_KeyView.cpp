@@ -138,7 +138,7 @@ void StomachOperation_KeyView::onTouchesMoved()
 
 void StomachOperation_KeyView::onTouchesEnded()
 {
-    logLine("ccp(POSX*%2.0f,POSY*%2.0f)", Touch_Point.x, Touch_Point.y);
+    logTouch();
 
     if (Scalpel_Dragging) {
         putBack(Scalpel_Panel, Scalpel_Dragging, scalpelHome);
