@@ -2,6 +2,8 @@
 
 #include "tests/support/Player.h"
 
+#include <array>
+
 // How each scene is played by touches alone.
 //
 // A route knows nothing of the game's insides and asserts nothing. From a fresh scene one pass finishes it; from any
@@ -11,6 +13,7 @@
 namespace kelvara {
 
 enum class Surgery { stomach, heart, ear, liver };
+inline constexpr std::array surgeries{Surgery::stomach, Surgery::heart, Surgery::ear, Surgery::liver};
 
 /// From the splash, the title or the loading screen until the surgery choice takes taps.
 void playToChoice(Player& player);
@@ -41,5 +44,10 @@ void playEarTreatment(Player& player);
 
 /// Until the loading screen runs.
 void playCompletion(Player& player);
+
+/// One pass of the routes of whichever scene runs; at the choice it picks this surgery.
+void playScene(Player& player, Surgery surgery);
+/// From wherever the game is, through a completion screen and back to the choice. Returns false when it is stuck.
+bool finishSurgery(Player& player, Surgery surgery);
 
 } // namespace kelvara
