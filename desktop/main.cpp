@@ -1,13 +1,10 @@
 #include "Classes/shell/GameApplication.h"
-#include "desktop/DesktopHost.h"
-#include "desktop/Pacer.h"
+#include "desktop/MainLoop.h"
 #include "platform/sdl/ConsoleLog.h"
 #include "platform/sdl/Events.h"
 #include "platform/sdl/Mixer.h"
 
-#include <chrono>
 #include <iostream>
-#include <utility>
 
 namespace {
 
@@ -53,29 +50,6 @@ fs::path dataFolder()
     return fs::path(home ? home : "") / ".local/share/kelvara";
 }
 
-void playUntilClosed(Engine& engine, const sdl::Window& window, desktop::DesktopHost& host)
-{
-    using Clock = std::chrono::steady_clock;
-    sdl::Events events(engine, window);
-    desktop::Pacer pacer(engine.director.frameInterval());
-
-    for (Clock::time_point last = Clock::now(); events.poll() && !host.wantsToExit(window.handle());) {
-        if (events.inBackground()) {
-            sdl::Events::await(60);
-            last = Clock::now();
-            continue;
-        }
-        const Clock::time_point now = Clock::now();
-        const int steps = pacer.stepsAfter(std::chrono::duration<Seconds>(now - std::exchange(last, now)).count());
-        for (int step = 0; step < steps; ++step)
-            engine.step();
-        if (steps > 0)
-            engine.draw();
-        else
-            sdl::Events::await(pacer.untilNextStep());
-    }
-}
-
 void play(const Options& options)
 {
     const fs::path resources = findAssets();
@@ -87,7 +61,7 @@ void play(const Options& options)
     Engine engine(
         {window, *speaker, host, log, resources, dataFolder(), sdl::deviceLanguage(), std::random_device{}()});
     engine.launch(kelvara::appInit());
-    playUntilClosed(engine, window, host);
+    desktop::playUntilClosed(engine, window, host);
 }
 
 } // namespace

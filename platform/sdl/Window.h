@@ -20,7 +20,7 @@ struct Geometry {
 };
 
 /// A resizable window that shows the game in the largest 3:5 frame that fits it.
-class Window final : public engine::Screen {
+class Window : public engine::Screen {
 public:
     struct Options {
         const char* title = "Kelvara";
