@@ -1,11 +1,8 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/ExitPrompt.h"
+#include "engine/Engine.h"
 #include "engine/HostText.h"
-
-#include <SDL.h>
-
-#include <array>
-#include <utility>
 
 namespace desktop {
 
@@ -15,31 +12,18 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method, std::span<c
 {
     log_.write("host", describeCall(method, arguments));
     if (std::string_view(method.name) == "getInstance")
-        promptDue_ = true;
+        toggleExitPrompt();
     return HostValue{};
 }
 
-bool DesktopHost::wantsToExit(SDL_Window* window)
+void DesktopHost::toggleExitPrompt()
 {
-    if (!std::exchange(promptDue_, false))
-        return false;
-
-    enum Answer { stay, leave };
-    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, stay, "Keep playing"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, leave, "Exit"},
-    }};
-    const SDL_MessageBoxData prompt{.flags = SDL_MESSAGEBOX_INFORMATION,
-                                    .window = window,
-                                    .title = "Exit Kelvara",
-                                    .message = "Do you want to leave the game?",
-                                    .numbuttons = buttons.size(),
-                                    .buttons = buttons.data(),
-                                    .colorScheme = nullptr};
-    int answer = stay;
-    if (SDL_ShowMessageBox(&prompt, &answer) != 0)
-        log_.write("host", std::string("Cannot show the exit prompt: ") + SDL_GetError());
-    return answer == leave;
+    constexpr unsigned promptTag = 1;
+    Scene& scene = *director().runningScene();
+    if (Node* prompt = scene.childWithTag(promptTag))
+        prompt->removeFromParent();
+    else
+        scene.add<ExitPrompt>([this] { wantsToExit_ = true; }).setTag(promptTag);
 }
 
 } // namespace desktop

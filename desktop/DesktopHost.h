@@ -2,8 +2,6 @@
 
 #include "engine/Platform.h"
 
-struct SDL_Window;
-
 namespace desktop {
 
 /// The host on a desktop. It answers the title screen's back key with an exit prompt; advertising, promotion and
@@ -15,12 +13,13 @@ public:
     std::optional<engine::HostValue> call(const engine::HostMethod& method,
                                           std::span<const engine::HostValue> arguments) override;
 
-    /// Shows the prompt if the game has asked for it since the last time, and returns whether the answer was to leave.
-    bool wantsToExit(SDL_Window* window);
+    bool wantsToExit() const { return wantsToExit_; }
 
 private:
+    void toggleExitPrompt();
+
     engine::Log& log_;
-    bool promptDue_ = false;
+    bool wantsToExit_ = false;
 };
 
 } // namespace desktop

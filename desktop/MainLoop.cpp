@@ -10,13 +10,13 @@ namespace desktop {
 
 using namespace engine;
 
-void playUntilClosed(Engine& engine, const sdl::Window& window, DesktopHost& host)
+void playUntilClosed(Engine& engine, const sdl::Window& window, const DesktopHost& host)
 {
     using Clock = std::chrono::steady_clock;
     sdl::Events events(engine, window);
     Pacer pacer(engine.director.frameInterval());
 
-    for (Clock::time_point last = Clock::now(); events.poll() && !host.wantsToExit(window.handle());) {
+    for (Clock::time_point last = Clock::now(); events.poll() && !host.wantsToExit();) {
         if (events.inBackground()) {
             sdl::Events::await(60);
             last = Clock::now();

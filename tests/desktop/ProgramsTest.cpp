@@ -1,3 +1,4 @@
+#include "desktop/DesktopHost.h"
 #include "desktop/Pacer.h"
 #include "tests/desktop/Command.h"
 #include "tests/support/Checks.h"
@@ -69,6 +70,34 @@ TEST(Drive, PrintsEachEventWithItsTimeAndRepeatsItself)
 
     EXPECT_EQ(play("b.png").output, first.output);
     EXPECT_EQ(runCommand("cd " + quoted(folder.path()) + " && cmp a.png b.png").status, 0);
+}
+
+TEST(ExitPrompt, CoversTheTitleUntilItIsAnsweredOrTheBackKeyIsPressedAgain)
+{
+    constexpr Point playButton{370, 160};
+    headless::Recorder log;
+    desktop::DesktopHost host(log);
+    Player player({.host = &host});
+    const auto pressBack = [&] {
+        player.back();
+        player.wait(0.5);
+    };
+    player.wait(6);
+
+    pressBack();
+    player.tap(playButton);
+    EXPECT_FALSE(player.heard("play button.mp3"));
+    player.tap(player.sightings("exit_stay.png").at(0).box.centre());
+    EXPECT_FALSE(player.sees("Leave the game?"));
+
+    pressBack();
+    pressBack();
+    EXPECT_FALSE(player.sees("Leave the game?") || host.wantsToExit());
+
+    pressBack();
+    player.tap(player.sightings("exit_leave.png").at(0).box.centre());
+    EXPECT_TRUE(host.wantsToExit());
+    expectNothingAmiss(player);
 }
 
 TEST(Pacer, StepsSixtyTimesASecondOnAnyDisplayAndDoesNotRaceAfterAStall)
