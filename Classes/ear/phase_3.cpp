@@ -172,7 +172,7 @@ void phase_3::shave()
     land();
     Patient_Face.Normal_Expression();
     run(SoundAction::create("hair trimmer.mp3", 2.2));
-    Patient_Face.hair2().run(sequence(wait(1.9), vanish()));
+    Patient_Face.hair2->run(sequence(wait(1.9), vanish()));
     Hair_Particle =
         add<ParticleSystem>("hair_cut_part1.plist").setZ(9).placeAt({295, 780}).run(moveTo(1.0, {295, 800}));
     shaver.Tool_Panel->placeAt({340, 690})

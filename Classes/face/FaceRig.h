@@ -14,7 +14,7 @@ struct FaceRig {
     Ref<Layer> faceLayer;
     FacePart face, earL, earR, hair, whiteL, whiteR, ballL, ballR, lidL, lidR, browL, browR, lips;
     /// Not every patient has these.
-    FacePart nose, secondHair, hairCut, hairLeft, hairRight, flowerL, flowerR;
+    FacePart nose, hair2, hairCut, hairLeft, hairRight, flowerL, flowerR;
     /// Breaths since one last came with a blink.
     int Blink_Counter = 0;
 };

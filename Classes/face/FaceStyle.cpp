@@ -1,5 +1,6 @@
 #include "Classes/face/FaceStyle.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvara {
@@ -26,7 +27,7 @@ constexpr auto layout = std::to_array<LayoutRow>({
     {&FaceRig::ballR,  "phase3_char1_eyeball_R.png",    {409, 809}, {406, 816}, { 9,  6, 0, 0}},
     {&FaceRig::lidL,   "phase3_eye_ani_L_1.png",        {339, 811}, {336, 818}, {10,  7, 0, 0}},
     {&FaceRig::lidR,   "phase3_eye_ani_R_1.png",        {408, 811}, {405, 818}, {10,  7, 0, 0}},
-    {&FaceRig::lips,   "phase3_char1_lips_9.png",       {373, 737}, {370, 744}, {12,  9, 0, 0}},
+    {&FaceRig::lips,   "phase3_char1_lips_9.png",       {373, 737}, {370, 744}, {11,  9, 0, 0}},
     {&FaceRig::browL,  "phase3_char1_eyebrow_L_1.png",  {332, 831}, {329, 838}, {10,  7, 0, 0}},
     {&FaceRig::browR,  "phase3_char1_eyebrow_R_1.png",  {413, 832}, {410, 839}, {10,  7, 0, 0}},
     {&FaceRig::hair,   "phase3_Hair_3_2.png",           {371, 850}, {385, 782}, {11,  8, 0, 0}},
@@ -41,13 +42,20 @@ std::vector<PartPlan> partsFor(Surgery surgery)
     return plans;
 }
 
+/// Where hair and lips share a z, this puts the lips in front.
+std::vector<PartPlan> hairFirst(std::vector<PartPlan> plans)
+{
+    std::ranges::rotate(plans, plans.end() - 1);
+    return plans;
+}
+
 /// He wears his long hair twice, under the sore ear and over it, so that shaving off one copy uncovers the ear.
 std::vector<PartPlan> longHairedParts()
 {
     std::vector<PartPlan> plans = partsFor(ear);
     PartPlan& hair = plans.back();
     hair.picture = "phase1_Hair_1.png";
-    plans.push_back({&FaceRig::secondHair, hair.picture, hair.point, 2});
+    plans.push_back({&FaceRig::hair2, hair.picture, hair.point, 2});
     return plans;
 }
 
@@ -66,7 +74,7 @@ const FaceStyle heartFace{
     .gownZ = 4,
     .faceZ = 5,
     .temperament{
-        .parts = partsFor(heart),
+        .parts = hairFirst(partsFor(heart)),
         .art{"phase3_"},
         .Breath_Stretch = 1.02,
         .normalStretch = 1.02,

@@ -8,8 +8,11 @@ constexpr Seconds idleInterval = 6;
 constexpr int raisedBrow = 3;
 constexpr int relaxedBrow = 6;
 constexpr double blinkDip = -7;
+constexpr double resetDip = -8;
+constexpr int breathsUntilSureBlink = 2;
 /// A value of the patient selector that has lip clips but no surgery.
 constexpr int sparePatient = 2;
+constexpr const char* sparePrefix = "phase1_";
 
 /// The nearer a part is to the viewer, the further it goes after the finger; so the head seems to turn.
 struct Following {
@@ -43,28 +46,27 @@ void LivingFace::buildParts(Layer& container)
 
 void LivingFace::startBlinkTimer()
 {
-    scene.every(blinkInterval, {this, &LivingFace::Eye_Animation});
+    scene.every(blinkInterval, Blink_Timer);
 }
 
 void LivingFace::cancelBlinkTimer()
 {
-    cancel(&LivingFace::Eye_Animation);
+    scene.cancel(Blink_Timer);
 }
 
 void LivingFace::startIdleTimer()
 {
-    scene.every(idleInterval, {this, &LivingFace::Random_Expression_Call});
+    scene.every(idleInterval, Idle_Expression_Timer);
 }
 
 void LivingFace::cancelIdleTimer()
 {
-    cancel(&LivingFace::Random_Expression_Call);
+    scene.cancel(Idle_Expression_Timer);
 }
 
 void LivingFace::restartIdleTimer()
 {
-    cancelIdleTimer();
-    startIdleTimer();
+    scene.restartEvery(idleInterval, Idle_Expression_Timer);
 }
 
 // Being alive
@@ -80,7 +82,7 @@ void LivingFace::Breath_Animation()
 {
     logLine("====== Breath Expression ====== ");
     faceLayer->run(stretch(temper.Breath_Stretch, temper.restHeight));
-    if (dice().next() % 3 == 1 || Blink_Counter == 2) {
+    if (dice().next() % 3 == 1 || Blink_Counter == breathsUntilSureBlink) {
         Blink_Counter = 0;
         blinkSlowly(blinkDip);
     }
@@ -148,7 +150,7 @@ void LivingFace::Normal_Expression()
     lips->setPicture(temper.art.lips(temper.normalLips));
     lidL->setPicture(temper.art.lid(Side::left, openLid));
     lidR->setPicture(temper.art.lid(Side::right, openLid));
-    blinkSlowly(-8);
+    blinkSlowly(resetDip);
 }
 
 void LivingFace::putAtRest(std::initializer_list<PartName> names)
@@ -359,7 +361,7 @@ void LivingFace::Lips_Normal_Animation()
     if (Which_Character_Is_Select == stomachPatient)
         lips->run(lipFrames(temper.guestArt, 3, {5, 14, 7}));
     else if (Which_Character_Is_Select == sparePatient)
-        lips->run(lipFrames({"phase1_"}, 3, {8, 14, 5, 7}));
+        lips->run(lipFrames({sparePrefix}, 3, {8, 14, 5, 7}));
 }
 
 void LivingFace::Default_Lips_Animation()
@@ -367,7 +369,7 @@ void LivingFace::Default_Lips_Animation()
     if (Which_Character_Is_Select == stomachPatient)
         lips->run(lipFrames(temper.guestArt, 1, {7}));
     else if (Which_Character_Is_Select == sparePatient)
-        lips->run(lipFrames({"phase1_"}, 1, {7}));
+        lips->run(lipFrames({sparePrefix}, 1, {7}));
 }
 
 } // namespace kelvara

@@ -92,6 +92,9 @@ public:
     void Default_Lips_Animation();
 
 protected:
+    /// From an idle pick to what it has drawn.
+    static constexpr Seconds pickDelay = 0.1;
+
     LivingFace(SceneLayer& host, const Temperament& temperament) : scene(host), temper(temperament) {}
 
     void buildParts(Layer& container);
@@ -115,6 +118,9 @@ private:
     void doubt(Sprite& left, Sprite& right);
     void glance(const Glance& way);
     void leanAndLook(Degrees angle, double look);
+
+    const Callback Blink_Timer{this, &LivingFace::Eye_Animation};
+    const Callback Idle_Expression_Timer{this, &LivingFace::Random_Expression_Call};
 };
 
 } // namespace kelvara

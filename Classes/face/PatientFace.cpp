@@ -27,7 +27,7 @@ void PatientFace::Random_Expression_Call()
     cancel(&LivingFace::Breath_Animation);
     if (style_.logsIdlePicks)
         logLine("case %zu", pick + 1);
-    after(0.1, Idle_Pick_Table[pick]);
+    after(pickDelay, Idle_Pick_Table[pick]);
 }
 
 void PatientFace::Move_Animation()

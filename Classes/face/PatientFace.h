@@ -13,7 +13,7 @@ public:
     /// Adds the gown and the face to the scene.
     void Build_Face_Rig();
     /// The hair over the left ear, which the shaver takes off.
-    Sprite& hair2() const { return secondHair; }
+    using FaceRig::hair2;
 
     void Random_Expression_Call() override;
     void Move_Animation() override;

@@ -28,7 +28,7 @@ void CuredPatientScreen::wakePatient()
     Patient_Face.startBlinkTimer();
     Patient_Face.startIdleTimer();
     (Patient_Face.*occasion_.firstSignOfLife)();
-    every(3.5, {&Patient_Face, &LivingFace::Breath_Animation});
+    Patient_Face.startBreathTimer();
     after(1.0, {&Patient_Face, &LivingFace::Eye_Close});
 }
 

@@ -5,9 +5,16 @@
 namespace kelvara {
 namespace {
 
+constexpr Seconds breathInterval = 3.5;
+
 Sprite& putOn(Node& scene, const FullBodyStyle::Garment& garment)
 {
     return scene.addSprite(garment.picture, garment.point, garment.z);
+}
+
+Action heave(const FullBodyStyle::Garment& garment)
+{
+    return stretch(garment.Breath_Stretch[0], garment.Breath_Stretch[1]);
 }
 
 Action sway(Degrees angle)
@@ -31,12 +38,17 @@ void FullBodyFace::Build_Face_Rig()
         style_.adjust(*this);
 }
 
+void FullBodyFace::startBreathTimer()
+{
+    scene.every(breathInterval, Breath_Timer);
+}
+
 void FullBodyFace::Breath_Animation()
 {
     LivingFace::Breath_Animation();
-    body->run(stretch(style_.body.first, style_.body.second));
-    pants->run(stretch(style_.pants.first, style_.pants.second));
-    shirt->run(stretch(style_.shirt.first, style_.shirt.second));
+    body->run(heave(style_.body));
+    pants->run(heave(style_.pants));
+    shirt->run(heave(style_.shirt));
 }
 
 void FullBodyFace::Random_Expression_Call()
@@ -44,7 +56,7 @@ void FullBodyFace::Random_Expression_Call()
     const std::size_t pick = dice().next() % style_.Idle_Pick_Table.size();
     if (const Operation expression = style_.Idle_Pick_Table[pick]) {
         logLine("case %zu", pick + 1);
-        after(0.1, expression);
+        after(pickDelay, expression);
     }
 }
 

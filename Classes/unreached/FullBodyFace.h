@@ -12,6 +12,7 @@ public:
 
     /// Adds the body, its clothes and the face to the scene.
     void Build_Face_Rig();
+    void startBreathTimer();
 
     void Breath_Animation() override;
     void Random_Expression_Call() override;
@@ -31,6 +32,7 @@ public:
 private:
     const FullBodyStyle& style_;
     Ref<Sprite> body, pants, shirt;
+    const Callback Breath_Timer{this, &LivingFace::Breath_Animation};
 };
 
 } // namespace kelvara

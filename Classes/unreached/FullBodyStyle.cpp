@@ -28,7 +28,7 @@ bool isEarOrLiver(int patient)
 
 void hideSecondHair(const FaceRig& rig)
 {
-    rig.secondHair->setScaleY(1.4).hide();
+    rig.hair2->setScaleY(1.4).hide();
 }
 
 void mirrorBrows(const FaceRig& rig)
@@ -40,14 +40,14 @@ void mirrorBrows(const FaceRig& rig)
 } // namespace
 
 const FullBodyStyle stomachChild{
-    .body{"Done_Body.png", {390, 270}, 2, 1, 1.022},
-    .pants{"char_4_pent.png", {388, 100}, 2, 1, 1.032},
-    .shirt{"char_4_shirt.png", {383, 412}, 3, 1, 1.032},
+    .body{"Done_Body.png", {390, 270}, 2, {1, 1.022}},
+    .pants{"char_4_pent.png", {388, 100}, 2, {1, 1.032}},
+    .shirt{"char_4_shirt.png", {383, 412}, 3, {1, 1.032}},
     .faceLayerPoint{10, 30},
     .faceZ = 4,
     .temperament{
         .parts{
-            {&FaceRig::secondHair, "phase3_Hair_3_2.png", {382, 667}, 0, Point{384, 667}},
+            {&FaceRig::hair2, "phase3_Hair_3_2.png", {382, 667}, 0, Point{384, 667}},
             {&FaceRig::earL, "phase3_char1_ear_L.png", {245, 765}},
             {&FaceRig::earR, "phase3_char1_ear_R.png", {525, 765}},
             {&FaceRig::face, "phase3_char1_face.png", {385, 812}},
@@ -76,16 +76,16 @@ const FullBodyStyle stomachChild{
     },
     .sometimesFollowing{
         {&FaceRig::hair, [](int patient) { return !isEarOrLiver(patient); }},
-        {&FaceRig::secondHair, [](int patient) { return patient == stomachPatient; }},
+        {&FaceRig::hair2, [](int patient) { return patient == stomachPatient; }},
     },
     .Idle_Pick_Table{smile, reset, smile, reset, nullptr, nullptr, nullptr, nullptr},
     .adjust = hideSecondHair,
 };
 
 const FullBodyStyle liverChild{
-    .body{"Done_Body.png", {384, 285}, 0, 1, 1.02},
-    .pants{"char_3_pent.png", {384, 110}, 0, 1.1, 1.03},
-    .shirt{"char_3_shirt.png", {380, 410}, 4, 1.01, 1.034},
+    .body{"Done_Body.png", {384, 285}, 0, {1, 1.02}},
+    .pants{"char_3_pent.png", {384, 110}, 0, {1.1, 1.03}},
+    .shirt{"char_3_shirt.png", {380, 410}, 4, {1.01, 1.034}},
     .faceLayerPoint{16, 375},
     .faceZ = 2,
     .faceLayerSize{385, 322},
@@ -133,9 +133,9 @@ const FullBodyStyle liverChild{
 };
 
 const FullBodyStyle earChild{
-    .body{"Done_Body.png", {380, 285}, 0, 1, 1.03},
-    .pants{"char_2_pent.png", {378, 115}, 0, 1, 1.03},
-    .shirt{"char_2_shirt.png", {366, 412}, 0, 1, 1.026},
+    .body{"Done_Body.png", {380, 285}, 0, {1, 1.03}},
+    .pants{"char_2_pent.png", {378, 115}, 0, {1, 1.03}},
+    .shirt{"char_2_shirt.png", {366, 412}, 0, {1, 1.026}},
     .faceLayerPoint{0, 60},
     .faceZ = 0,
     .temperament{

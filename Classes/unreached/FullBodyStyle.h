@@ -2,6 +2,8 @@
 
 #include "Classes/face/LivingFace.h"
 
+#include <array>
+
 namespace kelvara {
 
 /// How one of the three standing patients looks and behaves.
@@ -11,7 +13,7 @@ struct FullBodyStyle {
         const char* picture;
         Point point;
         int z;
-        double first, second;
+        std::array<double, 2> Breath_Stretch;
     };
     /// A part that follows the finger only for some values of the patient selector.
     struct FollowsIf {

@@ -51,12 +51,6 @@ inline void runEveryOperation(Player& player, LivingFace& face)
     }
 }
 
-/// The middle of a picture that is drawn once, in the space of a layer in the tall layout.
-inline Point placeOf(const Player& player, std::string_view picture)
-{
-    return player.sightings(picture).at(0).box.centre();
-}
-
 /// The frames of a numbered series that show in the coming time, in turn.
 inline Frames watch(Player& player, const std::string& series, Seconds duration)
 {

@@ -71,7 +71,7 @@ TEST_F(CloseUp, TheSoreEarLiesBetweenTwoCopiesOfTheHair)
     }
     EXPECT_TRUE(inOrder(drawn, {earFace.gown, head, "phase1_Hair_1.png", leftEar, "phase1_Hair_1.png"}));
 
-    face.hair2().hide();
+    face.hair2->hide();
     player.drag({100, 100}, {300, 700});
     EXPECT_EQ(player.sightings("phase1_Hair_1.png").size(), 1U);
 }
@@ -227,6 +227,20 @@ TEST_F(CloseUp, OnlyARestartPutsOffTheIdlePick)
         const auto found = std::ranges::find(log, pick);
         ASSERT_GT(log.end() - found, 1) << pick;
         EXPECT_EQ(found[1], line);
+    }
+}
+
+TEST_F(CloseUp, TenIdleMinutesDoNotCarryHimOff)
+{
+    for (const FaceStyle* style : {&heartFace, &stomachFace}) {
+        PatientFace& face = seat(*style);
+        face.startBlinkTimer();
+        face.startIdleTimer();
+        player.wait(600);
+        face.cancelBlinkTimer();
+        face.cancelIdleTimer();
+        player.wait(5);
+        EXPECT_THAT(at(head), IsNear(372, 800));
     }
 }
 

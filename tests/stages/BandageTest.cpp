@@ -13,11 +13,6 @@ void openBandageStage(Player& player)
     player.open<Bandage_Common_View>().setScaleY(0.8);
 }
 
-Point placeOf(const Player& player, const char* picture)
-{
-    return player.sightings(picture).at(0).box.centre();
-}
-
 TEST(Bandage, FourStitchesAndTheBandageLeadToTheCompletionScreen)
 {
     for (const Point miss : misses) {

@@ -28,6 +28,12 @@ MATCHER_P2(IsNear, x, y, "")
     return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01;
 }
 
+/// The middle of a picture that is drawn once, in the space of a layer in the tall layout.
+inline Point placeOf(const Player& player, std::string_view picture)
+{
+    return player.sightings(picture).at(0).box.centre();
+}
+
 /// The texts came in this order, whatever else came between them.
 inline testing::AssertionResult inOrder(const std::vector<std::string>& all, const std::vector<std::string>& expected)
 {
