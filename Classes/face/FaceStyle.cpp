@@ -45,7 +45,7 @@ std::vector<PartPlan> partsFor(Surgery surgery)
 /// Where hair and lips share a z, this puts the lips in front.
 std::vector<PartPlan> hairFirst(std::vector<PartPlan> plans)
 {
-    std::ranges::rotate(plans, plans.end() - 1);
+    std::rotate(plans.begin(), plans.end() - 1, plans.end());
     return plans;
 }
 
