@@ -37,6 +37,7 @@ constexpr auto layout = std::to_array<LayoutRow>({
 std::vector<PartPlan> partsFor(Surgery surgery)
 {
     std::vector<PartPlan> plans;
+    plans.reserve(layout.size());
     for (const LayoutRow& row : layout)
         plans.push_back({row.part, row.picture, surgery == ear ? row.earPoint : row.point, row.z[surgery]});
     return plans;
@@ -62,6 +63,7 @@ std::vector<PartPlan> longHairedParts()
 std::vector<PartName> wholeRig()
 {
     std::vector<PartName> names;
+    names.reserve(layout.size());
     for (const LayoutRow& row : layout)
         names.push_back(row.part);
     return names;
