@@ -102,6 +102,11 @@ public:
         if (playing_.size() % 4 == 0 && frame.sheets.size() == 1)
             compareWithSdlAlone(frame, whole);
         game_.player.recorder.forgetEvents();
+
+        // Pictures are decoded in the background, so a new scene gets the real time that it would have in play.
+        framesSinceChange_ = sceneChanged ? 0 : framesSinceChange_ + 1;
+        if (framesSinceChange_ < 30)
+            std::this_thread::sleep_for(std::chrono::duration<Milliseconds, std::milli>(frameBudget - whole));
     }
 
     void report() const
@@ -139,6 +144,7 @@ private:
     Milliseconds whole_ = 0;
     Milliseconds sdlAlone_ = 0;
     int compared_ = 0;
+    int framesSinceChange_ = 0;
 };
 
 bool playAllSurgeries(RealGame& game)

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <fstream>
 #include <memory>
@@ -13,6 +14,22 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 using Font = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
 
 constexpr int bytesPerPixel = 4;
+
+/// Opens a PNG and reads its header.
+struct PngReader {
+    static constexpr png_uint_32 longestSide = 8192; // beyond it, the header is more likely damaged
+
+    explicit PngReader(const std::filesystem::path& file)
+    {
+        image.version = PNG_IMAGE_VERSION;
+        isOpen = png_image_begin_read_from_file(&image, file.c_str()) && image.width <= longestSide &&
+                 image.height <= longestSide;
+    }
+    ~PngReader() { png_image_free(&image); }
+
+    png_image image{};
+    bool isOpen = false;
+};
 
 /// Lets SDL read and write the bitmap's own pixels.
 Surface view(const Bitmap& bitmap)
@@ -42,9 +59,26 @@ Surface renderLine(const Font& font, const std::string& text, engine::Colour col
 
 } // namespace
 
+std::optional<engine::Size> pngSize(const std::filesystem::path& file)
+{
+    const PngReader png(file);
+    if (!png.isOpen)
+        return std::nullopt;
+    return engine::Size{static_cast<double>(png.image.width), static_cast<double>(png.image.height)};
+}
+
 std::optional<Bitmap> load(const std::filesystem::path& file)
 {
-    return copyOf(Surface(IMG_Load(file.c_str())));
+    PngReader png(file);
+    if (!png.isOpen)
+        return copyOf(Surface(IMG_Load(file.c_str())));
+
+    // Straight into the bitmap: by way of a surface, a large picture would take twice the memory.
+    Bitmap bitmap(static_cast<int>(png.image.width), static_cast<int>(png.image.height));
+    png.image.format = PNG_FORMAT_RGBA;
+    if (!png_image_finish_read(&png.image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    return bitmap;
 }
 
 std::optional<Bitmap> renderText(std::string_view text, const engine::TextStyle& style,

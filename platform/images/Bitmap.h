@@ -34,6 +34,8 @@ private:
 /// Text is rendered at this many pixels a design unit, to stay crisp on a dense screen.
 inline constexpr int textDensity = 2;
 
+/// The size of a PNG from its header alone; nothing for any other file.
+std::optional<engine::Size> pngSize(const std::filesystem::path& file);
 std::optional<Bitmap> load(const std::filesystem::path& file);
 std::optional<Bitmap> renderText(std::string_view text, const engine::TextStyle& style,
                                  const std::filesystem::path& font);

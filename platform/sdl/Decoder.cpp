@@ -1,7 +1,5 @@
 #include "platform/sdl/Decoder.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -22,73 +20,67 @@ std::span<const Colour> rowOf(const Bitmap& bitmap, int y)
     return {&bitmap.at(0, y), static_cast<std::size_t>(bitmap.width)};
 }
 
+struct Box {
+    int left, top, right, bottom;
+};
+
+/// Around all ink, with one clear pixel all round for a soft edge. Never empty.
+Box inkedBox(const Bitmap& bitmap)
+{
+    Box box{bitmap.width, bitmap.height, 0, 0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::span<const Colour> row = rowOf(bitmap, y);
+        const auto first = static_cast<int>(std::ranges::find_if(row, hasInk) - row.begin());
+        if (first == bitmap.width)
+            continue;
+        const auto end = static_cast<int>(std::find_if(row.rbegin(), row.rend(), hasInk).base() - row.begin());
+        box = {std::min(box.left, first), std::min(box.top, y), std::max(box.right, end), y + 1};
+    }
+    if (box.bottom == 0)
+        return {0, 0, 1, 1};
+    return {std::max(box.left - 1, 0), std::max(box.top - 1, 0), std::min(box.right + 1, bitmap.width),
+            std::min(box.bottom + 1, bitmap.height)};
+}
+
 /// Smooth scaling mixes in the colour of transparent pixels too. Left black, they would put a dark rim around
 /// everything, so each one that borders on ink takes that ink's colour.
 void bleedColours(Bitmap& bitmap)
 {
-    const auto share = [](Colour& one, Colour& other) {
-        if (hasInk(one) != hasInk(other))
-            (hasInk(one) ? other : one) = engine::faded(hasInk(one) ? one : other, 0);
-    };
-    for (int y = 1; y < bitmap.height; ++y) {
-        for (int x = 1; x < bitmap.width; ++x) {
-            share(bitmap.at(x, y), bitmap.at(x - 1, y));
-            share(bitmap.at(x, y), bitmap.at(x, y - 1));
+    const std::span<Colour> pixels = bitmap.pixels;
+    for (const std::size_t apart : {std::size_t{1}, static_cast<std::size_t>(bitmap.width)}) {
+        for (std::size_t i = apart; i < pixels.size(); ++i) {
+            Colour& one = pixels[i];
+            Colour& other = pixels[i - apart];
+            if (hasInk(one) != hasInk(other)) [[unlikely]]
+                (hasInk(one) ? other : one) = engine::faded(hasInk(one) ? one : other, 0);
         }
     }
 }
 
 } // namespace
 
-Ink inkOf(const Bitmap& bitmap)
+Ink inkOf(Bitmap bitmap)
 {
     if (std::ranges::all_of(bitmap.pixels, [](Colour pixel) { return pixel.alpha == 255; }))
-        return {bitmap, {}, true};
+        return {std::move(bitmap), {}, true};
 
-    int left = bitmap.width;
-    int right = 0;
-    int top = bitmap.height;
-    int bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::span<const Colour> row = rowOf(bitmap, y);
-        const auto first = std::ranges::find_if(row, hasInk);
-        if (first == row.end())
-            continue;
-        // One clear pixel stays all round, for a soft edge.
-        left = std::min(left, static_cast<int>(first - row.begin()) - 1);
-        right =
-            std::max(right, static_cast<int>(std::find_if(row.rbegin(), row.rend(), hasInk).base() - row.begin()) + 1);
-        top = std::min(top, y - 1);
-        bottom = y + 2;
+    const auto [left, top, right, bottom] = inkedBox(bitmap);
+    if (right - left < bitmap.width || bottom - top < bitmap.height) {
+        Bitmap inked(right - left, bottom - top);
+        for (int y = 0; y < inked.height; ++y)
+            std::copy_n(&bitmap.at(left, top + y), inked.width, &inked.at(0, y));
+        bitmap = std::move(inked);
     }
-    if (bottom == 0)
-        return {Bitmap(1, 1), {}, false};
-
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    Bitmap inked(std::min(right, bitmap.width) - left, std::min(bottom, bitmap.height) - top);
-    for (int y = 0; y < inked.height; ++y)
-        std::copy_n(&bitmap.at(left, top + y), inked.width, &inked.at(0, y));
-    bleedColours(inked);
-    return {std::move(inked), {static_cast<double>(left), static_cast<double>(top)}, false};
-}
-
-std::optional<engine::Size> pngSize(const std::filesystem::path& file)
-{
-    png_image header{};
-    header.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&header, file.c_str()))
-        return std::nullopt;
-    const engine::Size size{static_cast<double>(header.width), static_cast<double>(header.height)};
-    png_image_free(&header);
-    return size;
+    bleedColours(bitmap);
+    return {std::move(bitmap), {static_cast<double>(left), static_cast<double>(top)}, false};
 }
 
 void Decoding::run()
 {
     std::call_once(once_, [this] {
-        if (const std::optional<Bitmap> bitmap = images::load(file_))
-            ink_ = inkOf(*bitmap);
+        if (std::optional<Bitmap> bitmap = images::load(file_))
+            ink_ = inkOf(std::move(*bitmap));
+        done_ = true;
     });
 }
 
@@ -112,6 +104,13 @@ std::shared_ptr<Decoding> Decoder::start(const std::filesystem::path& file)
     queue_.push_back(decoding);
     workToDo_.notify_one();
     return decoding;
+}
+
+void Decoder::hurry(const std::shared_ptr<Decoding>& decoding)
+{
+    const std::scoped_lock lock(mutex_);
+    queue_.push_front(decoding);
+    workToDo_.notify_one();
 }
 
 void Decoder::work(const std::stop_token& stop)

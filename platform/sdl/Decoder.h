@@ -2,6 +2,7 @@
 
 #include "platform/images/Bitmap.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,10 +17,7 @@ struct Ink {
     bool opaque = false;
 };
 
-Ink inkOf(const images::Bitmap& bitmap);
-
-/// The size of a PNG from its header alone; nothing for any other file.
-std::optional<engine::Size> pngSize(const std::filesystem::path& file);
+Ink inkOf(images::Bitmap bitmap);
 
 /// One picture on its way from a file to pixels. Whichever thread comes first does the work.
 class Decoding {
@@ -27,12 +25,14 @@ public:
     explicit Decoding(std::filesystem::path file) : file_(std::move(file)) {}
 
     void run();
+    bool isDone() const { return done_; }
     /// Nothing for a damaged file.
     std::optional<Ink> take();
 
 private:
     std::filesystem::path file_;
     std::once_flag once_;
+    std::atomic<bool> done_ = false;
     std::optional<Ink> ink_;
 };
 
@@ -43,6 +43,8 @@ public:
 
     /// A decoding that nobody holds any more is skipped.
     std::shared_ptr<Decoding> start(const std::filesystem::path& file);
+    /// Moves it to the head of the queue.
+    void hurry(const std::shared_ptr<Decoding>& decoding);
 
 private:
     void work(const std::stop_token& stop);

@@ -1,7 +1,5 @@
 #include "platform/sdl/Window.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,56 +18,14 @@ constexpr int smallestHeight = 300;
 
 constexpr int bytesPerPixel = sizeof(Colour);
 
+/// A scene that is fading in is still this faint for long enough to decode its pictures.
+constexpr int tooFaintToMiss = 32;
+constexpr double pixelsAheadPerFrame = 300'000;
+
 Size sizeOf(const SDL_Rect& area)
 {
     return {static_cast<double>(area.w), static_cast<double>(area.h)};
 }
-
-/// Becomes a texture when it is first drawn. Only its ink is kept, and only its ink is drawn.
-class TexturePicture final : public Picture {
-public:
-    TexturePicture(std::string name, Size size, std::shared_ptr<Decoding> decoding)
-        : Picture(std::move(name), size), decoding_(std::move(decoding))
-    {
-    }
-
-    TexturePicture(std::string name, const Bitmap& bitmap, int density, SDL_Renderer* renderer)
-        : Picture(std::move(name), {bitmap.size().width / density, bitmap.size().height / density})
-    {
-        upload(inkOf(bitmap), density, renderer);
-    }
-
-    void prepare(SDL_Renderer* renderer, Log& log) const
-    {
-        if (!decoding_)
-            return;
-        if (const std::optional<Ink> ink = decoding_->take())
-            upload(*ink, 1, renderer);
-        else
-            log.assetMissing(name());
-        decoding_.reset();
-    }
-
-    SDL_Texture* texture() const { return texture_.get(); }
-    const Rect& inked() const { return inked_; }
-    bool isOpaque() const { return opaque_; }
-
-private:
-    void upload(const Ink& ink, double density, SDL_Renderer* renderer) const
-    {
-        const Bitmap& bitmap = ink.pixels;
-        texture_.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(texture_.get(), nullptr, bitmap.pixels.data(), bitmap.width * bytesPerPixel);
-        inked_ = {ink.corner.x / density, ink.corner.y / density, bitmap.width / density, bitmap.height / density};
-        opaque_ = ink.opaque;
-    }
-
-    mutable std::shared_ptr<Decoding> decoding_;
-    mutable Texture texture_;
-    mutable Rect inked_;
-    mutable bool opaque_ = false;
-};
 
 SDL_FPoint toFloats(Point point)
 {
@@ -123,7 +79,6 @@ Window::Window(Log& log, const Options& options) : log_(log), options_(options)
 {
     if (!video_.isRunning() || showsNothing())
         throw std::runtime_error("there is no display to open a window on");
-    IMG_Init(IMG_INIT_PNG); // here, before the decoder's threads would race to do it
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -187,8 +142,11 @@ Point Window::toDesign(Point share, Size design) const
 
 std::shared_ptr<const Picture> Window::loadPicture(const fs::path& file)
 {
-    if (const std::optional<Size> size = pngSize(file))
-        return std::make_shared<TexturePicture>(file.filename(), *size, decoder_.start(file));
+    if (const std::optional<Size> size = images::pngSize(file)) {
+        auto picture = std::make_shared<TexturePicture>(file.filename(), *size, decoder_.start(file));
+        arriving_.push_back(picture);
+        return picture;
+    }
     const std::optional<Bitmap> bitmap = images::load(file);
     return bitmap ? std::make_shared<TexturePicture>(file.filename(), *bitmap, 1, renderer()) : nullptr;
 }
@@ -225,11 +183,39 @@ Texture Window::newTarget(Size size) const
                                      static_cast<int>(size.width), static_cast<int>(size.height)));
 }
 
+bool Window::hurryPicturesOf(const Sheet& sheet)
+{
+    bool ready = true;
+    for (const Quad& quad : sheet.quads) {
+        const auto* picture = static_cast<const TexturePicture*>(quad.picture);
+        if (picture && picture->decoding()) {
+            decoder_.hurry(picture->decoding());
+            ready = false;
+        }
+    }
+    return ready;
+}
+
+void Window::prepareSomePictures()
+{
+    double pixels = 0;
+    std::erase_if(arriving_, [&](const std::weak_ptr<const TexturePicture>& next) {
+        const std::shared_ptr<const TexturePicture> picture = next.lock();
+        if (picture && picture->decoding() && picture->decoding()->isDone() && pixels < pixelsAheadPerFrame) {
+            picture->prepare(renderer(), log_);
+            pixels += picture->inked().width * picture->inked().height;
+        }
+        return !picture || !picture->decoding();
+    });
+}
+
 void Window::draw(const Frame& frame, const SDL_Rect& area)
 {
     clear(renderer());
     SDL_RenderSetViewport(renderer(), &area);
     for (const Sheet& sheet : frame.sheets) {
+        if (!hurryPicturesOf(sheet) && sheet.opacity < tooFaintToMiss)
+            continue;
         if (sheet.opacity < 255) {
             drawApart(sheet, frame.size, area);
             continue;
@@ -263,6 +249,7 @@ void Window::present(const Frame& frame)
 {
     if (std::ranges::all_of(frame.sheets, [](const Sheet& sheet) { return sheet.opacity == 255; }))
         fadingSheet_.reset();
+    prepareSomePictures();
     draw(frame, frameInPixels());
     SDL_RenderPresent(renderer());
 }

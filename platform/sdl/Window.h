@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/Platform.h"
-#include "platform/sdl/Decoder.h"
-#include "platform/sdl/Handles.h"
+#include "platform/sdl/TexturePicture.h"
 
 #include <array>
 
 namespace sdl {
-
-using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// A quad as SDL draws it.
 struct Geometry {
@@ -55,6 +52,10 @@ public:
 private:
     SDL_Rect frameInPixels() const;
     Texture newTarget(engine::Size size) const;
+    /// Returns whether they are all textures already.
+    bool hurryPicturesOf(const engine::Sheet& sheet);
+    /// Makes textures ahead of need, a few a frame, so that no one frame has to make them all.
+    void prepareSomePictures();
     void draw(const engine::Frame& frame, const SDL_Rect& area);
     void drawApart(const engine::Sheet& sheet, engine::Size design, const SDL_Rect& area);
 
@@ -65,6 +66,7 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Texture fadingSheet_; // only while a scene fades
     Decoder decoder_;
+    std::vector<std::weak_ptr<const TexturePicture>> arriving_;
 };
 
 } // namespace sdl

@@ -13,8 +13,11 @@ import itertools
 import math
 import re
 import shlex
+from pathlib import Path
 
 import jinja2
+import numpy
+import png
 from PIL import Image
 
 from .jobs import Job, broken, run
@@ -22,6 +25,7 @@ from .jobs import Job, broken, run
 KINDS = {".svg", ".plist", ".json", ".atlas"}
 OUTPUT = re.compile(r"\{#\s*output:(.*?)#\}", re.DOTALL)
 ROOT_TAG = re.compile(r"<svg\b([^>]*)>")
+THIS_SCRIPT = Path(__file__).read_text()
 HOUSE_STYLE = 'xmlns="http://www.w3.org/2000/svg" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"'
 
 
@@ -48,19 +52,32 @@ def _outputs(source):
             yield pattern.format(**variables), variables
 
 
-def _rasterise(svg, target):
-    png = run("rsvg-convert", stdin=svg.encode())
-    if target.suffix == ".jpg":
-        Image.open(io.BytesIO(png)).convert("RGB").save(target, quality=92, subsampling=0)
+def _write_png(image, target):
+    """Without row filters, and with a palette where that loses nothing: the game decodes these fastest."""
+    rows = numpy.asarray(image).reshape(image.height, -1)
+    if image.getcolors(256):
+        colours, indices = numpy.unique(rows.view(numpy.uint32), return_inverse=True)
+        writer = png.Writer(*image.size, palette=colours.view(numpy.uint8).reshape(-1, 4).tolist())
+        rows = indices.astype(numpy.uint8).reshape(image.height, -1)
     else:
-        target.write_bytes(png)
+        writer = png.Writer(*image.size, greyscale=False, alpha=True)
+    with target.open("wb") as file:
+        writer.write_packed(file, (row.tobytes() for row in rows))
+
+
+def _rasterise(svg, target):
+    image = Image.open(io.BytesIO(run("rsvg-convert", stdin=svg.encode())))
+    if target.suffix == ".jpg":
+        image.convert("RGB").save(target, quality=92, subsampling=0)
+    else:
+        _write_png(image.convert("RGBA"), target)
 
 
 def _job(name, source, text, definitions):
     if source.suffix != ".svg":
         return Job(name, text, lambda target: target.write_text(text))
     svg = ROOT_TAG.sub(lambda root: f"<svg {HOUSE_STYLE}{root[1]}>{definitions}", text, count=1)
-    return Job(name, svg, lambda target: _rasterise(svg, target))
+    return Job(name, svg + THIS_SCRIPT, lambda target: _rasterise(svg, target))
 
 
 def jobs(sources):
