@@ -25,6 +25,7 @@ struct EarTool {
 
     // When its work is done.
     Seconds lingers = 0; // at the ear, before it is back on the shelf
+    Point parking{11000000, 100};
     Point burstPlace{281, 598};
     Seconds burstDelay;
     Seconds pause; // from its last hit until the next tool is armed
@@ -54,6 +55,7 @@ inline constexpr std::array earTools{
             .handOffset = {35, -280},
             .probeOffset = {140, 145},
             .lingers = 1.0,
+            .parking = {100000, 1},
             .burstDelay = 2.0,
             .pause = 2.0},
     EarTool{.panel = "StomachOperation_keyView_Tube_Panel.png",
@@ -85,6 +87,7 @@ inline constexpr std::array earTools{
             .probeOffset = {-70, 165},
             .probeScale = 0.3,
             .lingers = 1.0,
+            .parking = {10000, 1},
             .burstDelay = 1.0,
             .pause = 2.0},
 };

@@ -2,6 +2,7 @@
 #include "Classes/kit/SoundAction.h"
 
 #include <algorithm>
+#include <functional>
 
 // What each tool of the ear treatment does to the ear.
 
@@ -38,7 +39,7 @@ void phase3_EarView::drainFluid()
         return;
     Tool_Hint_Image->close();
     hideMarks();
-    inHand().placeAt({350, 400});
+    Water_In_Hand->placeAt({350, 400});
     Fluid->run(together(frames(0.35, {"EarView_water_1.png", "EarView_water_2.png", "EarView_water_3.png"}),
                         sequence(wait(1.2), vanish()), SoundAction::create("water suck.mp3", 1.5)));
     finish();
@@ -54,10 +55,11 @@ void phase3_EarView::Watertool_action()
 
 void phase3_EarView::treatSpots(void (phase3_EarView::*cure)(std::size_t))
 {
-    for (std::size_t k = 0; k < spots().size(); ++k) {
-        if (spots()[k].done || !reaches(k))
+    const std::span<bool> done = spots().done;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        if (done[k] || !reaches(k))
             continue;
-        spots()[k].done = true;
+        done[k] = true;
         Hint_Layers[k]->HideRoundHint();
         (this->*cure)(k);
     }
@@ -70,17 +72,17 @@ void phase3_EarView::treatSpots(void (phase3_EarView::*cure)(std::size_t))
 bool phase3_EarView::reaches(std::size_t spot) const
 {
     const Rect probe = Tool_Probe->bounds();
-    return tool == spray ? probe.contains(Dust[spot].sprite->position()) : probe.meets(Target_Markers[spot]->bounds());
+    return tool == spray ? probe.contains(Dust[spot]->position()) : probe.meets(Target_Markers[spot]->bounds());
 }
 
 bool phase3_EarView::allSpotsDone()
 {
-    return std::ranges::all_of(spots(), &Spot::done);
+    return std::ranges::all_of(spots().done, std::identity{});
 }
 
 void phase3_EarView::laserPimple(std::size_t pimple)
 {
-    Sprite& spot = Pimples[pimple].sprite;
+    Sprite& spot = Pimples[pimple];
     spot.stopActions().run(scaleTo(0.5, 0));
     Particle_Layers[pimpleLayers[pimple]]->EventParticle(false, spot.position(), 0.6);
     if (!allSpotsDone())
@@ -92,9 +94,9 @@ void phase3_EarView::laserPimple(std::size_t pimple)
 
 void phase3_EarView::creamCut(std::size_t cut)
 {
-    Sprite& spot = Cuts[cut].sprite;
+    Sprite& spot = Cuts[cut];
     audio().play("cream.mp3");
-    inHand().run(sequence(scaleTo(0.5, 0.8, 1), scaleTo(0.5, 1)));
+    Tube_In_Hand->run(sequence(scaleTo(0.5, 0.8, 1), scaleTo(0.5, 1)));
     Action rubIn = repeat(2, sequence(scaleTo(0.5, 0.6, 0.75), scaleTo(0.5, 0.5, 0.65)));
     Cream_Smears[cut]->show().run(sequence(scaleTo(0.6, 0.5, 0.65), std::move(rubIn), scaleTo(0.1, 0)));
     spot.stopActions().run(sequence(wait(1.5), scaleTo(0.1, 0)));
@@ -102,14 +104,15 @@ void phase3_EarView::creamCut(std::size_t cut)
     if (cut == praisedSpot)
         audio().play(praise);
     if (allSpotsDone())
-        panel().setScale(1);
+        Cream_Panel->setScale(1);
 }
 
 void phase3_EarView::sprayDust(std::size_t speck)
 {
     audio().play("spray.mp3");
-    spray_particle = &inHand().add<ParticleSystem>("CleaningSpre.plist").setAngle(180).placeAt({15, 180}).setZ(50);
-    Dust[speck].sprite->run(scaleTo(0.5, 0));
+    spray_particle =
+        &Spray_In_Hand->add<ParticleSystem>("CleaningSpre.plist").setAngle(180).placeAt({15, 180}).setZ(50);
+    Dust[speck]->run(scaleTo(0.5, 0));
     if (speck == praisedSpot)
         audio().play(praise);
     if (allSpotsDone())
@@ -121,35 +124,37 @@ void phase3_EarView::sprayDust(std::size_t speck)
 void phase3_EarView::useTweezers()
 {
     const Rect probe = Tool_Probe->bounds();
-    for (Germ& germ : Germs) {
-        if (!Tweezer_Grip && !germ.done && probe.meets(germ.crawling->bounds()))
-            pluck(germ);
+    for (std::size_t k = 0; k < Germs.size(); ++k) {
+        if (!Tweezer_Grip && Germ_State[k] == GermState::crawling && probe.meets(Germs[k]->bounds()))
+            pluck(k);
     }
     if (Tweezer_Grip && probe.meets(Tray->bounds()))
         dropInTray(*Tweezer_Grip);
 }
 
-void phase3_EarView::pluck(Germ& germ)
+void phase3_EarView::pluck(std::size_t germ)
 {
-    Tweezer_Grip = &germ;
+    Tweezer_Grip = germ;
+    Germ_State[germ] = GermState::held;
     audio().play("plucker.mp3");
-    germ.crawling->hide();
-    germ.held->show();
-    inHand().setPicture(closedTweezers);
+    Germ_Rings[germ]->hide();
+    Germs[germ]->hide();
+    Held_Germs[germ]->show();
+    Tweezer_In_Hand->setPicture(closedTweezers);
     Tweezer_Upper->setPicture(closedUpperArm);
     Tray->stopActions().run(moveTo(0.3, {-40, 275}));
 }
 
-void phase3_EarView::dropInTray(Germ& germ)
+void phase3_EarView::dropInTray(std::size_t germ)
 {
-    germ.done = true;
+    Germ_State[germ] = GermState::inTray;
     audio().play("germs put in plate.mp3");
-    germ.inTray->show();
+    Tray_Germs[germ]->show();
     openGrip();
     Tray->stopActions().run(sequence(wait(0.5), moveTo(0.3, trayParked)));
     audio().play(praise);
     event_complete();
-    if (std::ranges::all_of(Germs, &Germ::done)) {
+    if (std::ranges::all_of(Germ_State, [](GermState state) { return state == GermState::inTray; })) {
         finish();
         putAway();
     }
@@ -158,7 +163,8 @@ void phase3_EarView::dropInTray(Germ& germ)
 void phase3_EarView::releaseGerm()
 {
     if (Tweezer_Grip) {
-        Tweezer_Grip->crawling->show();
+        Germ_State[*Tweezer_Grip] = GermState::crawling;
+        Germs[*Tweezer_Grip]->show();
         openGrip();
     }
     // Stopped first: a tray that was still sliding in would otherwise arrive after all, and stay.
@@ -167,9 +173,10 @@ void phase3_EarView::releaseGerm()
 
 void phase3_EarView::openGrip()
 {
-    Tweezer_Grip->held->hide();
-    Tweezer_Grip = nullptr;
-    inHand().setPicture(openTweezers);
+    for (Sprite& germ : Held_Germs)
+        germ.hide();
+    Tweezer_Grip.reset();
+    Tweezer_In_Hand->setPicture(openTweezers);
     Tweezer_Upper->setPicture(openUpperArm);
 }
 

@@ -12,7 +12,12 @@ namespace {
 
 constexpr Point earCentre{409, 546};
 constexpr double germScale = 0.7;
+constexpr double markerScale = 0.2;
 constexpr int lastStep = 6;
+
+constexpr int behindBackdrop = -200;
+constexpr int overEar = 5;
+constexpr int overRings = 30;
 
 /// The laser's picture is mostly lead; any higher, and the lead's end would show.
 constexpr double laserCeiling = 580 - 4.6 * layoutUnit;
@@ -53,6 +58,11 @@ Action sway(Seconds each, Degrees angle)
     return forever(rotateBy(each, angle), rotateBy(each, -angle));
 }
 
+Sprite& addCaughtGerm(Node& holder, std::string_view file, Placing placing, Degrees wiggle)
+{
+    return addTurned(holder, file, placing).setScale(germScale).hide().run(sway(1.0, wiggle));
+}
+
 } // namespace
 
 void phase3_EarView::init()
@@ -66,62 +76,73 @@ void phase3_EarView::init()
 
     addBackdrop(*this, "ear_view_1st_phase_bg.png");
     addSprite("EarView_Ear.png", earCentre);
-    buildTools();
-    buildSpots();
+    buildPanels();
     buildGerms();
+    buildSpots();
     Fluid = addSprite("EarView_water_1.png", {456, 501});
+    buildToolsInHand();
+    buildTray();
+    Tool_Hint_Image = add<InstructionPicture>(earTools[water].instruction, 50);
     arm(water);
 
     after(1.0, &phase3_EarView::tool_hintAction);
     run(sequence(wait(1.2), SoundAction::create("i can see whats wrong here .mp3", 3.0)));
 }
 
-void phase3_EarView::buildTools()
+void phase3_EarView::buildPanels()
 {
     addShelf(*this, 1);
-    for (std::size_t k = 0; const EarTool& each : earTools) {
-        Tool_Panel[k] =
-            addSprite(each.panel, each.home, 1).setRotation(each.rotation).setScale(each.scale).setOpacity(dimmed);
-        In_Hand[k++] = addSprite(each.inHand, each.home, 30).hide();
+    for (std::size_t k = 0; const EarTool& each : earTools)
+        *panels[k++] =
+            addTurned(*this, each.panel, {each.home, each.rotation}).setScale(each.scale).setZ(1).setOpacity(dimmed);
+}
+
+void phase3_EarView::buildGerms()
+{
+    for (std::size_t k = 0; k < Germs.size(); ++k) {
+        const GermKind& kind = germKinds[k];
+        Germs[k] = addTurned(*this, kind.picture, kind.start).setScale(germScale).setZ(overEar);
+        Germ_Rings[k] = Germs[k]->addSprite("Indication.png", kind.ringPlace).hide();
+        Germ_Rings[k]->run(forever(scaleTo(0.5, 0.3), wait(0.01), scaleTo(0.5, 0.8), wait(0.01)));
     }
-    In_Hand[laser]->addSprite("phase4_laserlight2.png", {185, 935}, 5);
-    Tweezer_Upper = In_Hand[tweezers]->addSprite(openUpperArm, In_Hand[tweezers]->size().centre(), 5);
-    Tool_Probe = addHitBox(*this, earCentre, 0.2);
-    Tool_Hint_Image = add<InstructionPicture>(earTools[water].instruction, 50);
+    Germs[0]->run(forever(moveTo(1.0, {376, 659}), moveTo(1.0, {414, 734}), moveTo(1.0, {346, 788})));
+    Germs[1]->run(forever(moveTo(1.0, {218, 709}), moveTo(1.0, {195, 538})));
 }
 
 void phase3_EarView::buildSpots()
 {
     for (std::size_t k = 0; k < Cuts.size(); ++k) {
         const auto sweep = static_cast<double>(k + 1);
-        Dust[k].sprite = addTurned(*this, "EarView_Dust.png", specks[k]).run(sway(8 * sweep, 100 * sweep));
-        Cuts[k].sprite = addTurned(*this, "EarView_Cut.png", cuts[k]).run(throb(0.9, 1));
-        Cream_Smears[k] = addSprite("StomachOperation_keyView_Spread_Tube 2.png", cuts[k].place)
-                              .setRotation(smearRotations[k])
-                              .setScale(0)
-                              .hide();
-        Target_Markers[k] = addHitBox(*this, {}, 0.2);
+        Dust[k] = addTurned(*this, "EarView_Dust.png", specks[k]).run(sway(8 * sweep, 100 * sweep));
+        Cuts[k] = addTurned(*this, "EarView_Cut.png", cuts[k]).run(throb(0.9, 1));
+        Cream_Smears[k] =
+            addTurned(*this, "StomachOperation_keyView_Spread_Tube 2.png", {cuts[k].place, smearRotations[k]});
+        Cream_Smears[k]->setScale(0).hide();
+        Target_Markers[k] = addHitBox(*this, {}, markerScale, behindBackdrop);
     }
-    Cuts[1].sprite->setScale(0.8);
-    for (std::size_t k = 0; k < Pimples.size(); ++k)
-        Pimples[k].sprite = addTurned(*this, "EarView_pimple.png", pimples[k]).run(throb(0.9, 0.9));
+    Cuts[1]->setScale(0.8);
+    for (std::size_t k = 0; k < Pimples.size(); ++k) {
+        Pimples[k] = addTurned(*this, "EarView_pimple.png", pimples[k]).run(throb(0.9, 0.9));
+        Target_Markers[k]->placeAt(pimples[k].place);
+    }
 }
 
-void phase3_EarView::buildGerms()
+void phase3_EarView::buildToolsInHand()
 {
-    Tray = addSprite("StomachOperation_keyView_Tray.png", trayParked, 6).setFlippedX().setAnchor({0, 0.5});
-    for (std::size_t k = 0; const GermKind& kind : germKinds) {
-        Germ& germ = Germs[k++];
-        germ.crawling = addTurned(*this, kind.picture, kind.start).setScale(germScale).setZ(5);
-        germ.ring = germ.crawling->addSprite("Indication.png", kind.ringPlace).hide();
-        germ.ring->run(forever(scaleTo(0.5, 0.3), wait(0.01), scaleTo(0.5, 0.8), wait(0.01)));
-        germ.held = In_Hand[tweezers]->addSprite(kind.picture, {25, 50});
-        germ.held->setScale(germScale).hide().run(sway(1.0, kind.wiggle));
-        germ.inTray = addTurned(Tray, kind.picture, {kind.trayPlace, kind.start.rotation});
-        germ.inTray->setScale(germScale).hide().run(sway(1.0, -kind.wiggle));
-    }
-    Germs[0].crawling->run(forever(moveTo(1.0, {376, 659}), moveTo(1.0, {414, 734}), moveTo(1.0, {346, 788})));
-    Germs[1].crawling->run(forever(moveTo(1.0, {218, 709}), moveTo(1.0, {195, 538})));
+    for (std::size_t k = 0; const EarTool& each : earTools)
+        *toolsInHand[k++] = addSprite(each.inHand, each.home, overEar).hide();
+    Tool_Probe = addHitBox(*this, earCentre, markerScale, behindBackdrop);
+    Laser_In_Hand->addSprite("phase4_laserlight2.png", {185, 935}, 5);
+    Tweezer_Upper = Tweezer_In_Hand->addSprite(openUpperArm, Tweezer_In_Hand->size().centre(), 5);
+    for (std::size_t k = 0; const GermKind& kind : germKinds)
+        Held_Germs[k++] = addCaughtGerm(Tweezer_In_Hand, kind.picture, {{25, 50}, 0}, kind.wiggle);
+}
+
+void phase3_EarView::buildTray()
+{
+    Tray = addSprite("StomachOperation_keyView_Tray.png", trayParked, overEar).setFlippedX().setAnchor({0, 0.5});
+    for (std::size_t k = 0; const GermKind& kind : germKinds)
+        Tray_Germs[k++] = addCaughtGerm(Tray, kind.picture, {kind.trayPlace, kind.start.rotation}, -kind.wiggle);
 }
 
 // Touches
@@ -149,12 +170,12 @@ void phase3_EarView::onTouchesEnded()
 
 // The life of a tool
 
-std::span<phase3_EarView::Spot> phase3_EarView::spots()
+phase3_EarView::Spots phase3_EarView::spots()
 {
     switch (tool) {
-    case laser: return Pimples;
-    case cream: return Cuts;
-    case spray: return Dust;
+    case laser: return {Pimples, Pimple_Done};
+    case cream: return {Cuts, Cut_Done};
+    case spray: return {Dust, Dust_Done};
     default: return {};
     }
 }
@@ -164,8 +185,10 @@ void phase3_EarView::arm(Tool next)
     tool = next;
     Tool_State = ToolState::ready;
     panel().setOpacity(255).run(Tool_Pulse(traits().scale - 0.1, traits().scale));
-    for (std::size_t k = 0; const Spot& spot : spots())
-        Target_Markers[k++]->placeAt(spot.sprite->position());
+    if (tool == cream) {
+        for (std::size_t k = 0; k < Cuts.size(); ++k)
+            Target_Markers[k]->placeAt(Cuts[k]->position());
+    }
     if (traits().line)
         audio().play(traits().line);
     if (tool == tweezers)
@@ -178,10 +201,10 @@ void phase3_EarView::pick()
     Tool_Hint_Image->pop(traits().instruction);
     audio().play(tapSound);
     panel().stopActions().hide();
-    inHand().show();
+    inHand().show().setZ(overRings);
     showMarks();
     if (tool == water)
-        panel().setScale(1);
+        Water_Panel->setScale(1);
     if (tool == laser) {
         Laser_Loop_Id = audio().loop("laser (2).mp3");
         followFinger();
@@ -206,7 +229,7 @@ void phase3_EarView::putBack()
     if (tool == tweezers)
         releaseGerm();
     panel().show();
-    inHand().hide().placeAt(traits().home);
+    inHand().hide().setZ(overEar).placeAt(traits().home);
     hideMarks();
 }
 
@@ -214,20 +237,23 @@ void phase3_EarView::showMarks()
 {
     if (tool == water)
         Hint_Layers[0]->RoundHint({455, 465});
-    for (std::size_t k = 0; k < spots().size(); ++k) {
-        if (!spots()[k].done)
-            Hint_Layers[k]->RoundHint(spots()[k].sprite->position());
+    const auto [sprites, done] = spots();
+    for (std::size_t k = 0; k < sprites.size(); ++k) {
+        if (!done[k])
+            Hint_Layers[k]->RoundHint(sprites[k]->position());
     }
-    for (Germ& germ : Germs)
-        germ.ring->setVisible(tool == tweezers);
+    if (tool == tweezers) {
+        for (std::size_t k = 0; k < Germs.size(); ++k)
+            Germ_Rings[k]->setVisible(Germ_State[k] == GermState::crawling);
+    }
 }
 
 void phase3_EarView::hideMarks()
 {
     for (HintAnimation& layer : Hint_Layers)
         layer.HideRoundHint();
-    for (Germ& germ : Germs)
-        germ.ring->hide();
+    for (Sprite& ring : Germ_Rings)
+        ring.hide();
 }
 
 void phase3_EarView::finish()
@@ -239,9 +265,16 @@ void phase3_EarView::finish()
 
 void phase3_EarView::putAway()
 {
-    Particle_Layers[0]->ResetParticle(false, traits().burstPlace, traits().burstDelay);
-    inHand().run(sequence(wait(traits().lingers), vanish()));
-    panel().setOpacity(dimmed).run(sequence(wait(traits().lingers), appear()));
+    const EarTool& spent = traits();
+    Particle_Layers[0]->ResetParticle(false, spent.burstPlace, spent.burstDelay);
+    panel().setOpacity(dimmed);
+    if (spent.lingers > 0) {
+        inHand().run(sequence(wait(spent.lingers), moveTo(0.1, spent.parking)));
+        panel().run(sequence(wait(spent.lingers), appear()));
+    } else {
+        inHand().placeAt(spent.parking);
+        panel().show();
+    }
     Ear_Step = static_cast<int>(tool) + 2;
 }
 

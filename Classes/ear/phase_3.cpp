@@ -11,6 +11,7 @@ namespace {
 
 constexpr Point leftEar{295, 790};
 constexpr Point dropperTip{293, 815};
+constexpr Point farAway{22222222, 222222220};
 constexpr int locked = 100; // fainter than in the other scenes
 
 // The endoscope's picture is mostly lead; any higher, and the lead's end would show.
@@ -22,14 +23,18 @@ Action pulse()
     return Tool_Pulse(0.9, 1);
 }
 
+bool meetsRing(const Node& probe)
+{
+    return probe.bounds().meets(hint_phase_3->Round_Hint_Sprite->bounds());
+}
+
 } // namespace
 
 void phase_3::init()
 {
     GoogleAnalytics::sendScreen("Kelvara : phase_3");
     Which_Character_Is_Select = earOrLiverPatient;
-    Hint_Layer = HintAnimation::addTo(*this, 100);
-    hint_phase_3 = &*Hint_Layer;
+    hint_phase_3 = &HintAnimation::addTo(*this, 100);
     Menu_Panel = SettingPanel::addTo(*this, 500);
 
     buildRoom();
@@ -56,9 +61,9 @@ void phase_3::buildTools()
     Scope_Picture = addSprite("phase_3_Endoscopy.png", endoscope.home, 4).hide();
     Drop_Picture = addSprite("phase_3_diguan_03.png", dropperTip, 3).hide();
 
-    Shaver_Probe = addHitBox(*this, {124, 682}, 0.5);
-    Torch_Target = addHitBox(*this, {235, 785}, 0.5);
-    Drops_Target = addHitBox(*this, {295, 795}, 0.3);
+    Shaver_Probe = addHitBox(*this, {124, 682}, 0.5, 10);
+    Torch_Target = addHitBox(*this, {235, 785}, 0.5, 500);
+    Drops_Target = addHitBox(*this, {295, 795}, 0.3, 500);
 }
 
 void phase_3::buildInstructions()
@@ -79,7 +84,7 @@ void phase_3::onTouchesBegan()
 {
     if (armed && touches(armed->Tool_Panel))
         pick(*armed);
-    if (touches(shaver.Tool_Panel)) {
+    if (touches(shaver.Tool_Panel)) { // armed or not
         cancel(&phase_3::sound_delay);
         shaver.Tool_Panel->setZ(50);
     }
@@ -121,7 +126,7 @@ void phase_3::pick(Tool& tool)
     inHand = &tool;
     Menu_Panel->DisableSettingPanel();
     audio().play(tapSound);
-    Hint_Layer->RoundHint(leftEar);
+    hint_phase_3->RoundHint(leftEar);
     tool.Tool_Hint_Image->show();
     tool.Tool_Panel->setZ(20);
 }
@@ -129,7 +134,7 @@ void phase_3::pick(Tool& tool)
 void phase_3::putBack(Tool& tool)
 {
     inHand = nullptr;
-    Hint_Layer->HideHint();
+    hint_phase_3->HideHint();
     tool.Tool_Hint_Image->hide();
     if (&tool == &endoscope) {
         tool.Tool_Panel->stopActions().run(sequence(moveTo(0.2, tool.home), appear()));
@@ -145,12 +150,7 @@ void phase_3::putBack(Tool& tool)
 void phase_3::land()
 {
     armed = inHand = nullptr;
-    Hint_Layer->HideHint();
-}
-
-bool phase_3::meetsRing(const Node& probe) const
-{
-    return probe.bounds().meets(Hint_Layer->Round_Hint_Sprite->bounds());
+    hint_phase_3->HideHint();
 }
 
 void phase_3::phase_3_partical()
@@ -182,10 +182,12 @@ void phase_3::shave()
 
 void phase_3::EnableTorchTool()
 {
-    Hair_Particle->hide();
+    Hair_Particle->placeAt(farAway);
     Menu_Panel->EnableSettingPanel();
     shaver.Tool_Panel->setPicture("01_Shaver.png").setZ(10);
     shaver.Tool_Hint_Image->hide();
+    Shaver_Probe->setScale(0);
+    hint_phase_3->HideHint();
     torch.Tool_Panel->setOpacity(255);
     arm(torch, pulse());
     after(1.0, &phase_3::phase_3_partical);
@@ -237,10 +239,10 @@ void phase_3::drop_move()
     Patient_Face.Cry_Expression();
     Drop_Picture->show()
         .run(repeat(3, sequence(moveTo(0.2, {293, 795}), fadeOut(0.2), warpTo(dropperTip), fadeIn(0.2))))
-        .run(sequence(wait(1.5), vanish()));
+        .run(sequence(wait(1.5), scaleTo(0, 0)));
     Menu_Panel->EnableSettingPanel();
     run(repeat(3, SoundAction::create("liquid drop.mp3", 1.0)));
-    dropper.Tool_Panel->run(sequence(wait(2.7), moveTo(0.2, dropper.home)));
+    dropper.Tool_Panel->run(sequence(wait(2.2), rotateTo(0.5, 0), moveTo(0.2, dropper.home)));
     after(3.5, &phase_3::allaction_part);
 }
 
@@ -257,7 +259,8 @@ void phase_3::dragEndoscope()
 {
     endoscope.Tool_Panel->stopActions().hide();
     const Point held = Touch_Point + scopeOffset;
-    Scope_Picture->show().placeAt({held.x, std::min(held.y, scopeCeiling)});
+    // Stopped first: taken again on its way home, it would vanish from the hand.
+    Scope_Picture->stopActions().show().placeAt({held.x, std::min(held.y, scopeCeiling)});
     if (meetsRing(Torch_Target->placeAt(Touch_Point + Point{50, 120})))
         placeEndoscope();
 }
@@ -266,7 +269,7 @@ void phase_3::placeEndoscope()
 {
     land();
     audio().play("endoscopy machine put.mp3");
-    Scope_Picture->stopActions().run(moveTo(0.8, {232, 208}));
+    Scope_Picture->run(moveTo(0.8, {232, 208}));
     endoscope.Tool_Hint_Image->hide();
     Menu_Panel->EnableSettingPanel();
     after(0.8, &phase_3::phase_3_partical);

@@ -31,7 +31,6 @@ private:
     void putBack(Tool& tool);
     /// The tool has reached the ear: it leaves the hand and cannot be picked again.
     void land();
-    bool meetsRing(const Node& probe) const;
 
     void dragShaver();
     void shave();

@@ -62,5 +62,19 @@ TEST_F(EarExamination, ADropperTakenBeforeItLightsUpStillDoesAndGivesThreeDrops)
     EXPECT_FALSE(player.sees("phase_3_diguan_03.png"));
 }
 
+TEST_F(EarExamination, AnEndoscopeTakenAgainOnItsWayHomeStaysInTheHand)
+{
+    for (const Gesture* tool : {&shaver, &torch, &dropper})
+        use(player, *tool);
+    ASSERT_TRUE(waitForTurn(player, endoscope));
+    player.tap(endoscope.grip);
+    player.press(endoscope.grip);
+    player.move(onScreen({500, 400}));
+    player.wait(0.5);
+
+    ASSERT_TRUE(player.sees("phase_3_Endoscopy.png"));
+    EXPECT_THAT(player.sightings("phase_3_Endoscopy.png")[0].box.centre(), IsNear(500, -50));
+}
+
 } // namespace
 } // namespace kelvara::ear
