@@ -6,11 +6,7 @@
 namespace kelvara {
 namespace {
 
-constexpr double percentPerSpot = 11;
-
-// The values of `level_liver_comp` that the examination waits for.
-constexpr int searchBegun = 2;
-constexpr int searchComplete = 1;
+constexpr int percentPerSpot = 11;
 
 } // namespace
 
@@ -57,21 +53,22 @@ void Blood_Bacteria1::onLensStep(const Rect& before)
         if (!Spot_Found[spot] && before.contains(Damage_Spots.at(spot).position))
             countSpot(spot);
     }
+    if (Spot_Found.all() && !Spots_Complete)
+        completeSearch();
 }
 
 void Blood_Bacteria1::countSpot(std::size_t spot)
 {
-    if (Spot_Found.none())
-        audio().play("oh he has problem here .mp3");
     Spot_Found.set(spot);
-    Progress_Bar->run(progressTo(0.5, percentPerSpot * static_cast<double>(Spot_Found.count())));
-    if (Spot_Found.all())
-        completeSearch();
+    Progress_Value += percentPerSpot;
+    Progress_Bar->run(progressTo(0.5, Progress_Value));
+    sayOnce(Problem_Line_Said, "oh he has problem here .mp3");
 }
 
 void Blood_Bacteria1::completeSearch()
 {
     level_liver_comp = searchComplete;
+    Spots_Complete = true;
     Complete_Particle->restart().placeAt({385, 510});
     audio().play("tool.mp3");
     after(1.2, &Blood_Bacteria1::replace_scene);

@@ -27,6 +27,9 @@ private:
     Ref<ProgressBar> Progress_Bar;
     Ref<ParticleSystem> Complete_Particle;
     std::bitset<Damage_Spots.size()> Spot_Found;
+    int Progress_Value = 0;
+    bool Problem_Line_Said = false;
+    bool Spots_Complete = false;
 };
 
 } // namespace kelvara

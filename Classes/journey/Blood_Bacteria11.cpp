@@ -1,5 +1,6 @@
 #include "Classes/journey/Blood_Bacteria11.h"
 
+#include "Classes/journey/Swallowed.h"
 #include "Classes/kit/ToolSteps.h"
 
 #include <array>
@@ -42,8 +43,7 @@ void Blood_Bacteria11::hideObject()
     coin_set = stillHidden;
     const std::size_t spot = dice().next() % Object_Spots.size();
     logLine("rndmPos----------- %zu", spot + 1);
-    Hidden_Object =
-        addSprite(rndmObject == 1 ? "stomuch_coin.png" : "StomachOperation_keyView_kEY.png", Object_Spots.at(spot));
+    Hidden_Object = addSprite(swallowedPicture(), Object_Spots.at(spot));
 }
 
 /// While a finger moves, anywhere, it is enough that the lens brushes the object.

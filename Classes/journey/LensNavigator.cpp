@@ -87,7 +87,7 @@ void LensNavigator::steer(Point offset)
 
 void LensNavigator::flying()
 {
-    if (!Search_Active || Lens_Velocity == Point{})
+    if (!Search_Active || !Knob_Held || Lens_Velocity == Point{})
         return;
     const Rect before = lensBox();
     const Point next = Journey_Lens->position() + Lens_Velocity;

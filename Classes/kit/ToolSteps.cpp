@@ -1,5 +1,7 @@
 #include "Classes/kit/ToolSteps.h"
 
+#include <utility>
+
 namespace kelvara {
 
 Sprite& addShelf(Node& parent, int z)
@@ -38,6 +40,12 @@ void fireBurst(ParticleSystem& burst, Point place)
 {
     burst.placeAt(place).restart();
     audio().play(toolCompleteSound);
+}
+
+void sayOnce(bool& said, std::string_view line)
+{
+    if (!std::exchange(said, true))
+        audio().play(line);
 }
 
 InstructionPicture::InstructionPicture(std::string_view file, int z) : Chained(file)

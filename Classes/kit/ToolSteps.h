@@ -36,6 +36,9 @@ ParticleSystem& Tool_Complete_Burst(Node& parent, Point place, int z);
 ParticleSystem& addWaitingBurst(Node& parent, int z);
 void fireBurst(ParticleSystem& burst, Point place);
 
+/// Says a voice line, unless it has been said.
+void sayOnce(bool& said, std::string_view line);
+
 /// The bubble at the upper left that shows, without words, where the tool in hand goes. It starts closed.
 class InstructionPicture final : public Chained<InstructionPicture, Sprite> {
 public:

@@ -2,13 +2,16 @@
 
 #include "Classes/kit/ToolSteps.h"
 
-#include <utility>
-
 // In both liver scenes a tool is two pictures: a panel on the shelf, and another that stands in for it in the hand.
 
 namespace kelvara {
 
+// Two places far off the screen, where no finger finds what is parked there.
+inline constexpr Point offStage{5000, 5000};
 inline constexpr Point outOfReach{7000, 7000};
+
+/// The opacity of the tool whose turn it is.
+inline constexpr int lit = 250;
 
 inline bool canPick(const Sprite& panel, Point finger)
 {
@@ -18,7 +21,7 @@ inline bool canPick(const Sprite& panel, Point finger)
 /// The tool becomes the next one.
 inline void lightUp(Sprite& panel)
 {
-    panel.setOpacity(250).run(Tool_Pulse(0.9, 1));
+    panel.setOpacity(lit).run(Tool_Pulse(0.9, 1));
 }
 
 /// The tool in hand slides to the shelf, where its panel takes over again.
@@ -26,13 +29,6 @@ inline void sendBack(Sprite& inHand, Point shelf, Sprite& panel, Point home)
 {
     inHand.run(sequence(moveTo(0.3, shelf), vanish()));
     panel.run(sequence(wait(0.3), warpTo(home), appear()));
-}
-
-/// Says a voice line, unless it has been said.
-inline void sayOnce(bool& said, std::string_view line)
-{
-    if (!std::exchange(said, true))
-        audio().play(line);
 }
 
 } // namespace kelvara

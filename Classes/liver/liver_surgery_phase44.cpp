@@ -73,13 +73,10 @@ void liver_surgery_phase44::buildTools()
 
 void liver_surgery_phase44::update(Seconds)
 {
-    if (!All_Lasered && Spot_Lasered.all()) {
-        All_Lasered = true;
-        Laser_Dragging = false;
-        Laser_Panel->setOpacity(dimmed);
-        restartAfter(restOnSpot, &liver_surgery_phase44::tool1_compl_call);
-    }
-    if (!Stage_Done && Spot_Creamed.all())
+    if (!All_Lasered && Spot_Lasered.all())
+        finishLaser();
+    All_Creamed = Spot_Creamed.all();
+    if (All_Lasered && All_Creamed && !Stage_Done)
         finishCream();
 
     // A copy a frame, piled up, is the laser's zap.
@@ -115,7 +112,7 @@ void liver_surgery_phase44::onTouchesEnded()
     if (Laser_Dragging)
         returnLaser();
     if (Tube_Dragging)
-        cream_delay();
+        returnTube();
 }
 
 void liver_surgery_phase44::showRings(const Rings& rings, bool visible)
@@ -129,6 +126,7 @@ void liver_surgery_phase44::showRings(const Rings& rings, bool visible)
 void liver_surgery_phase44::pickLaser()
 {
     Laser_Dragging = true;
+    Laser_Tool->stopActions(); // the slide home from an earlier try would hide it in the middle of its work
     Tool_Hint_Image->pop(instructionPop);
     audio().play(tapSound);
 }
@@ -151,7 +149,7 @@ void liver_surgery_phase44::laser(std::size_t spot)
 {
     const Point place = Damage_Spots[spot].position;
     Laser_Dragging = false;
-    Laser_Hint_Layers[spot]->hide().placeAt(outOfReach);
+    Laser_Hint_Layers[spot]->hide().placeAt(offStage);
     Laser_Particle->placeAt(place).restart();
     if (Spot_Lasered[spot])
         return;
@@ -161,7 +159,7 @@ void liver_surgery_phase44::laser(std::size_t spot)
     Laser_Beam->show();
     Laser_Tool->placeAt(place - Point{105, 415});
     Healed_Marks[spot]->run(sequence(fadeIn(1.0), appear()));
-    Damage_Marks[spot]->run(sequence(fadeOut(1.0), warpTo(outOfReach)));
+    Damage_Marks[spot]->run(sequence(fadeOut(1.0), warpTo({2000, 2000})));
     restartEvery(0.2, &liver_surgery_phase44::leser_voice_call);
     restartAfter(restOnSpot, &liver_surgery_phase44::leser_delay);
 }
@@ -187,6 +185,14 @@ void liver_surgery_phase44::leser_delay()
     returnLaser();
 }
 
+void liver_surgery_phase44::finishLaser()
+{
+    All_Lasered = true;
+    Laser_Dragging = false;
+    Laser_Panel->setOpacity(dimmed);
+    restartAfter(restOnSpot, &liver_surgery_phase44::tool1_compl_call);
+}
+
 void liver_surgery_phase44::tool1_compl_call()
 {
     sendBack(Laser_Tool, {301, 88}, Laser_Panel->stopActions(), laserHome);
@@ -199,6 +205,7 @@ void liver_surgery_phase44::tool1_compl_call()
 void liver_surgery_phase44::pickTube()
 {
     Tube_Dragging = true;
+    Moving_Tube->stopActions(); // as with the laser
     Tool_Hint_Image->pop("phase4_Stomage_02.png", instructionPop);
     audio().play(tapSound);
 }
@@ -212,7 +219,7 @@ void liver_surgery_phase44::dragTube()
     sayOnce(Cream_Line_Said, "need to put the empty septic cream .mp3");
 
     for (std::size_t spot = 0; spot < spotCount && Tube_Dragging; ++spot) {
-        if (!Spot_Creamed[spot] && Healed_Marks[spot]->bounds().meets(Tool_Probe->bounds()))
+        if (!Cream_Queued[spot] && Healed_Marks[spot]->bounds().meets(Tool_Probe->bounds()))
             cream(spot);
     }
 }
@@ -223,20 +230,26 @@ void liver_surgery_phase44::cream(std::size_t spot)
     logLine("Case %zu ::", spot);
     Tube_Dragging = false;
     Spot_Creamed[spot] = true;
-    Cream_Hint_Layers[spot]->hide().placeAt(outOfReach);
+    Cream_Hint_Layers[spot]->hide().placeAt(offStage);
     Moving_Tube->run(sequence(moveTo(0.2, place + Point{125, 100}), SoundAction::create("cream.mp3", 0.4)));
-    Healed_Marks[spot]->run(sequence(wait(1.0), fadeOut(1.0), vanish()));
+    Healed_Marks[spot]->run(sequence(wait(1.0), fadeOut(1.0), vanish(), warpTo(outOfReach)));
     Cream_Spread->placeAt(place).run(sequence(fadeIn(0.5), wait(0.5), fadeOut(1.0), warpTo(outOfReach)));
+    Cream_Queued[spot] = true;
     restartAfter(restOnSpot, &liver_surgery_phase44::cream_delay);
 }
 
-/// The tube goes back to the shelf, from a spot or from the hand.
-void liver_surgery_phase44::cream_delay()
+void liver_surgery_phase44::returnTube()
 {
     Tube_Dragging = false;
     sendBack(Moving_Tube, {505, 240}, Tube_Panel, tubeHome);
     Tool_Hint_Image->hide();
     showRings(Cream_Hint_Layers, false);
+}
+
+void liver_surgery_phase44::cream_delay()
+{
+    returnTube();
+    Moving_Tube->setRotation(0);
 }
 
 void liver_surgery_phase44::finishCream()

@@ -4,6 +4,7 @@
 #include "Classes/kit/HintAnimation.h"
 #include "Classes/stages/OperationStage.h"
 
+#include <array>
 #include <bitset>
 
 namespace kelvara {
@@ -36,11 +37,13 @@ private:
     void returnLaser();
     void leser_voice_call();
     void leser_delay();
+    void finishLaser();
     void tool1_compl_call();
 
     void pickTube();
     void dragTube();
     void cream(std::size_t spot);
+    void returnTube();
     void cream_delay();
     void finishCream();
     void tool2_compl_call();
@@ -52,10 +55,11 @@ private:
     Ref<Sprite> Tube_Panel, Moving_Tube, Tool_Probe, Cream_Spread;
     Ref<ParticleSystem> Complete_Particle, Laser_Particle;
 
-    std::bitset<spotCount> Spot_Lasered, Spot_Creamed;
+    std::bitset<spotCount> Spot_Lasered, Spot_Creamed, Cream_Queued;
     bool Laser_Dragging = false;
     bool Tube_Dragging = false;
     bool All_Lasered = false;
+    bool All_Creamed = false;
     bool Stage_Done = false;
 
     bool Laser_Line_Said = false;

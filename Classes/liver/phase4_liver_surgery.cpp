@@ -99,8 +99,8 @@ Sprite& phase4_liver_surgery::addHitBox(Point position, double scale, int z)
 
 void phase4_liver_surgery::update(Seconds)
 {
-    if (level_liver_comp == 1) {
-        level_liver_comp = 5;
+    if (level_liver_comp == searchComplete) {
+        level_liver_comp = searchDealtWith;
         finishSonography();
     }
     if (++Idle_Frames == patienceFrames) {
@@ -122,13 +122,13 @@ void phase4_liver_surgery::onTouchesBegan()
 {
     if (canPick(Gel_Panel, Touch_Point)) {
         Tool_Hint_Image->pop();
-        pick(gel, belly);
+        pick(gel, Gel_Tube, belly);
     } else if (canPick(Sonography_Panel, Touch_Point)) {
         Tool_Hint_Image->pop("phase4_S_G_02.png");
-        pick(sonography, belly);
+        pick(sonography, Sonography_Machine, belly);
     } else if (canPick(Tissue_Panel, Touch_Point)) {
         Tool_Hint_Image->pop("phase4_S_G_03.png");
-        pick(tissue, belly);
+        pick(tissue, Tissue_In_Hand, belly);
     } else if (canPick(Oxygen_Panel, Touch_Point)) {
         pickOxygen();
     }
@@ -159,14 +159,10 @@ void phase4_liver_surgery::onTouchesEnded()
         Lamp_Beam->hide();
     Hint_Layer->HideRoundHint();
 
-    if (letGo(gel)) {
-        sendBack(Gel_Tube, {116, 196}, Gel_Panel, gelHome);
-        putInstructionAway();
-    }
-    if (letGo(sonography)) {
-        sendBack(Sonography_Machine, {265, 172}, Sonography_Panel, sonographyHome);
-        putInstructionAway();
-    }
+    if (letGo(gel))
+        releaseGel();
+    if (letGo(sonography))
+        releaseSonography();
     if (letGo(tissue))
         releaseTissue();
     if (letGo(oxygen))
@@ -175,8 +171,9 @@ void phase4_liver_surgery::onTouchesEnded()
         releaseLamp();
 }
 
-void phase4_liver_surgery::pick(Tool tool, Point target)
+void phase4_liver_surgery::pick(Tool tool, Sprite& inHand, Point target)
 {
+    inHand.stopActions();
     Idle_Frames = 0;
     Tool_Drag_Flags[tool] = true;
     Hint_Layer->RoundHint(target);
@@ -214,7 +211,7 @@ void phase4_liver_surgery::dragGel()
 {
     Idle_Frames = 0;
     Menu_Panel->DisableSettingPanel();
-    Gel_Panel->hide().placeAt(outOfReach);
+    Gel_Panel->hide().placeAt(offStage);
     Gel_Tube->show().placeAt(Touch_Point + Point{0, 70}).setZ(inHandZ);
     if (!std::exchange(Gel_Line_Said, true)) {
         audio().stop(Intro_Voice_Id);
@@ -239,13 +236,21 @@ void phase4_liver_surgery::placeGel()
     restartAfter(4.0, &phase4_liver_surgery::delay_action_tools);
 }
 
+void phase4_liver_surgery::releaseGel()
+{
+    sendBack(Gel_Tube, {116, 196}, Gel_Panel, gelHome);
+    Hint_Layer->HideHint();
+    putInstructionAway();
+}
+
 void phase4_liver_surgery::gel_animation()
 {
-    Gel_Tube->hide().placeAt(outOfReach).setScale(0);
-    Gel_Tube_Placed->run(sequence(appear(), wait(3.5), moveTo(0.5, {90, 240}), vanish()));
+    Gel_Tube->hide().placeAt(offStage).setScale(0);
+    Gel_Tube_Placed->run(sequence(appear(), wait(3.5), moveTo(0.5, {90, 240}), vanish(), //
+                                  wait(0.5), scaleTo(0, 0), warpTo(outOfReach)));
 
-    Action drip = sequence(appear(), scaleTo(0.5, 1), moveTo(0.2, belly), SoundAction::create("gel drop.mp3", 0.29),
-                           warpTo(underNozzle), vanish(), scaleTo(0, 0));
+    Action drip = sequence(appear(), scaleTo(0.5, 1), warpTo(underNozzle), moveTo(0.2, belly),
+                           SoundAction::create("gel drop.mp3", 0.29), warpTo(underNozzle), vanish(), scaleTo(0, 0));
     Gel_Drop->run(repeat(3, std::move(drip)));
     Gel_Spread->run(sequence(appear(), wait(0.9), scaleTo(0.5, 0.35, 0.45), wait(1.0), scaleTo(0.5, 0.75, 0.85)));
 }
@@ -265,7 +270,7 @@ void phase4_liver_surgery::dragSonography()
 {
     Idle_Frames = 0;
     Menu_Panel->DisableSettingPanel();
-    Sonography_Panel->hide().placeAt(outOfReach);
+    Sonography_Panel->hide().placeAt(offStage);
     Sonography_Machine->show().placeAt(Touch_Point + Point{300, 50}).setZ(inHandZ);
     Sonography_Probe->placeAt(Touch_Point + Point{-175, 120});
     if (!std::exchange(Sonography_Line_Said, true)) {
@@ -279,11 +284,19 @@ void phase4_liver_surgery::dragSonography()
 void phase4_liver_surgery::placeSonography()
 {
     letGo(sonography);
+    Sonography_Panel->stopActions(); // an earlier try may be about to put it back on the shelf, for a second journey
     Sonography_Machine->placeAt({790, 370});
     Hint_Layer->HideHint();
     Tool_Hint_Image->hide();
     audio().play("sonography machine.mp3");
     after(1.0, &phase4_liver_surgery::delay_joystick_call);
+}
+
+void phase4_liver_surgery::releaseSonography()
+{
+    sendBack(Sonography_Machine, {265, 172}, Sonography_Panel, sonographyHome);
+    Hint_Layer->HideHint();
+    putInstructionAway();
 }
 
 void phase4_liver_surgery::delay_joystick_call()
@@ -327,6 +340,7 @@ void phase4_liver_surgery::wipe()
         Tissue_Done = Progress::finishing;
         Gel_Spread->hide();
         audio().stop(Tissue_Sound_Id);
+        Tissue_Sound_Playing = true;
         after(0.5, &phase4_liver_surgery::delay_action_tools);
         return;
     }
@@ -356,7 +370,7 @@ void phase4_liver_surgery::finishTissue()
     Tissue_Done = Progress::finished;
     Tissue_In_Hand->run(sequence(moveTo(0.5, {-455, 300}), vanish(), wait(2.0), warpTo(outOfReach), scaleTo(0, 0)));
     Tissue_Box->run(sequence(wait(0.5), vanish()));
-    Tissue_Panel->stopActions().setOpacity(dimmed).run(sequence(wait(0.5), appear()));
+    Tissue_Panel->stopActions().setOpacity(dimmed).run(sequence(wait(0.5), warpTo(tissueHome), appear()));
     putInstructionAway();
     lightUp(Oxygen_Panel);
     fireBurst(Complete_Particle, bellyBurst);
@@ -369,7 +383,7 @@ void phase4_liver_surgery::pickOxygen()
     Tool_Hint_Image->pop("phase4_S_G_04.png");
     Oxygen_Panel->hide();
     Oxygen_Mask->show().placeAt(Touch_Point - Point{0, 250});
-    pick(oxygen, {374, 765});
+    pick(oxygen, Oxygen_Mask, {374, 765});
 }
 
 void phase4_liver_surgery::dragOxygen()
@@ -394,7 +408,8 @@ void phase4_liver_surgery::placeOxygen()
     putInstructionAway();
     Oxygen_Mask->placeAt({371, 195});
     fireBurst(Complete_Particle->setZ(overToolsZ), {375, 790});
-    every(4.0, &phase4_liver_surgery::sound_call);
+    if (!std::exchange(Oxygen_Loop_Started, true))
+        every(4.0, &phase4_liver_surgery::sound_call);
 
     Lamp_Armed = true;
     Lamp->run(Tool_Pulse(1.1, 1));
@@ -417,8 +432,7 @@ void phase4_liver_surgery::sound_call()
 void phase4_liver_surgery::pickLamp()
 {
     Lamp_Beam->show();
-    Lamp->stopActions();
-    pick(lamp, belly);
+    pick(lamp, Lamp, belly);
     if (Lamp_State == LampState::placed)
         Lamp_State = LampState::pickedAgain;
 }
@@ -443,7 +457,7 @@ void phase4_liver_surgery::placeLamp()
     audio().stop(Oxygen_Sound_Id);
     audio().play("light put.mp3");
     if (!std::exchange(Lamp_Burst_Done, true))
-        fireBurst(Complete_Particle, belly);
+        fireBurst(Complete_Particle->setZ(overToolsZ), belly);
     Lamp->run(moveTo(0.5, {780, 910}));
     after(0.8, &phase4_liver_surgery::light_set_delay_call);
 }
@@ -453,6 +467,7 @@ void phase4_liver_surgery::releaseLamp()
     if (std::exchange(Lamp_Return_Guard, true))
         return;
     Lamp->run(moveTo(0.3, lampHome));
+    Lamp_Probe->placeAt({12000, 12000});
     Menu_Panel->EnableSettingPanel();
     restartAfter(0.6, &phase4_liver_surgery::light_delay_call);
 }

@@ -31,7 +31,8 @@ private:
     void onTouchesBegan() override;
     void onTouchesMoved() override;
     void onTouchesEnded() override;
-    void pick(Tool tool, Point target);
+    /// The tool's picture in hand stops sliding home from an earlier try, or it would vanish in the middle of its work.
+    void pick(Tool tool, Sprite& inHand, Point target);
     /// Takes the tool out of the hand, and says whether it was there.
     bool letGo(Tool tool);
     void putInstructionAway();
@@ -40,11 +41,13 @@ private:
 
     void dragGel();
     void placeGel();
+    void releaseGel();
     void gel_animation();
     void finishGel();
 
     void dragSonography();
     void placeSonography();
+    void releaseSonography();
     void delay_joystick_call();
     void finishSonography();
 
@@ -90,6 +93,7 @@ private:
     bool Oxygen_Line_Said = false;
     bool Lamp_Line_Said = false;
     bool Tissue_Sound_Playing = false;
+    bool Oxygen_Loop_Started = false;
     EffectId Intro_Voice_Id = 0;
     EffectId Tissue_Sound_Id = 0;
     EffectId Oxygen_Sound_Id = 0;

@@ -19,6 +19,8 @@ class HintAnimation;
 
 /// The values of `Which_Character_Is_Select`.
 enum Patient : int { stomachPatient = 1, heartPatient = 3, earOrLiverPatient = 4 };
+/// The values of `level_liver_comp`, by which the liver's journey reports to its examination.
+enum LiverSearch : int { searchComplete = 1, searchBegun = 2, searchDealtWith = 5 };
 
 /// What the launch makes `I5_Width` on every device; the scenes' tables are laid out with it.
 inline constexpr int layoutUnit = 44;
@@ -39,7 +41,7 @@ inline Size My_ScreenSize;
 // The running surgery.
 inline int Which_Character_Is_Select = 0;
 inline int level_common = 0;             // 1 heart, 2 stomach
-inline int level_liver_comp = 0;         // 2 the journey has begun, 1 it has found every spot, 5 that is dealt with
+inline int level_liver_comp = 0;         // a `LiverSearch`
 inline bool check_scale_stomach = false; // the stomach journey has found the object
 inline int coin_set = 1;                 // 2 once it has
 inline int rndmObject = 0;               // what the patient has swallowed: 1 a coin, 2 a key

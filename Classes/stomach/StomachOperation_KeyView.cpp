@@ -1,5 +1,7 @@
 #include "Classes/stomach/StomachOperation_KeyView.h"
 
+#include "Classes/journey/Swallowed.h"
+
 #include <array>
 #include <utility>
 
@@ -22,7 +24,8 @@ constexpr const char* closedUpperArm = "StomachOperation_keyView_moveTweezer_01u
 constexpr double strokeTop = 610;
 constexpr double strokeBottom = 390;
 constexpr Rect opening{460, 540, 40, 30};
-constexpr Point jaws{35, 60};
+constexpr Point jaws{35, 60}; // in the tweezers' own space
+constexpr int insideStomachZ = 4;
 
 /// How the cut grows when the finger comes below a height.
 struct Checkpoint {
@@ -97,11 +100,7 @@ void StomachOperation_KeyView::buildTweezers()
     Tweezers = content.addSprite(closedTweezers, tweezersHome, 6).setRotation(15).setOpacity(dimmed);
     // The upper arm does not dim with its parent, so it stays hidden while the tweezers are locked.
     Tweezers_Upper = Tweezers->addSprite(closedUpperArm, Tweezers->size().centre(), 2).hide();
-
-    const bool coin = rndmObject == 1;
-    Swallowed_Object = Tweezers->addSprite(coin ? "stomuch_coin.png" : "StomachOperation_keyView_kEY.png", jaws, 1)
-                           .setScale(coin ? 0.5 : 1)
-                           .hide();
+    Swallowed_Object = Tweezers->addSprite(swallowedPicture(), jaws, 1).setScale(swallowedACoin() ? 0.5 : 1).hide();
 }
 
 void StomachOperation_KeyView::buildHints()
@@ -116,7 +115,7 @@ void StomachOperation_KeyView::buildHints()
 void StomachOperation_KeyView::onTouchesBegan()
 {
     if (canPick(Scalpel_Panel))
-        pick(Scalpel_Panel, Scalpel_Dragging, "Liver_01.png", {480, 640});
+        pick(Scalpel_Panel, Scalpel_Dragging, "Liver_01.png", {480, 640}).setZ(10);
     else if (canPick(Tube_Panel))
         pick(Tube_Panel, Tube_Dragging, "Liver_03.png", {480, 630}).setZ(20);
     else if (canPick(Tweezers))
@@ -201,8 +200,10 @@ void StomachOperation_KeyView::cut()
 
 void StomachOperation_KeyView::passCheckpoint()
 {
+    if (checkpointsPassed == 0)
+        Swipe_Hand->hide().placeAt({1111111, 5555545600});
+
     const Checkpoint& checkpoint = Cut_Checkpoints[checkpointsPassed++];
-    Swipe_Hand->hide().stopActions();
     Cut_Line_Sprite->placeAt(Cut_Line_Sprite->position() + Point{0, checkpoint.nudge});
     Cut_Line_Sprite->stopActions().run(scaleTo(checkpoint.duration, checkpoint.scale));
 
@@ -245,7 +246,7 @@ void StomachOperation_KeyView::pluck()
         Tweezer_Open_Textures();
         Swallowed_Object->show();
     };
-    Tweezers->setZ(4).setOpacity(busy);
+    Tweezers->setZ(insideStomachZ).setOpacity(busy);
     Tweezers->run(sequence(warpTo({550, 550}), moveTo(0.3, {520, 525}), call(findObject), //
                            wait(1), call([this] { Processing_Tool2(); }),                 //
                            wait(1), call([this] { Processing_Tool2_Step2(); })));
@@ -265,8 +266,8 @@ void StomachOperation_KeyView::Tweezer_Close_Textures()
 
 void StomachOperation_KeyView::Processing_Tool2()
 {
-    Tweezers->run(
-        sequence(moveTo(0.5, {500, 525}), call([this] { Tweezer_Close_Textures(); }), moveTo(0.5, {660, 525})));
+    Tweezers->setZ(insideStomachZ)
+        .run(sequence(moveTo(0.5, {500, 525}), call([this] { Tweezer_Close_Textures(); }), moveTo(0.5, {660, 525})));
     Object_Tray->run(moveTo(0.5, {660, 250}));
 }
 
@@ -280,7 +281,8 @@ void StomachOperation_KeyView::Processing_Tool2_Step2()
     Tweezers->run(sequence(moveTo(0.5, {475, 400}), call([this] { Tweezer_Open_Textures(); }), //
                            wait(1), call([this] { Processing_Tool2_Step3(); })));
     const auto Object_Tray_Sound = [] { audio().play("key put in plate.mp3"); };
-    Swallowed_Object->run(sequence(wait(0.5), moveBy(0.5, {35, -100}), call(Object_Tray_Sound)));
+    Swallowed_Object->run(sequence(wait(0.5), moveBy(0.5, {35, -100}), call(Object_Tray_Sound), //
+                                   wait(0.5), moveBy(1, {1000, 0})));
     Object_Tray->run(sequence(wait(1.5), moveBy(0.5, {1000, 0})));
     after(1.0, &StomachOperation_KeyView::Particle_Show);
 }
@@ -310,10 +312,10 @@ void StomachOperation_KeyView::spreadCream()
     Hint_Layer->HideRoundHint();
     audio().play("cream.mp3");
 
-    Moving_Tube->setOpacity(busy);
+    Moving_Tube->setOpacity(busy).stopActions();
     Moving_Tube->run(sequence(warpTo({605, 730}), moveTo(1.5, {605, 565}), moveTo(0.4, tubeHome), vanish()));
     Tube_Panel->setOpacity(busy).run(sequence(wait(1.9), appear()));
-    Cream_Spread->run(sequence(fadeIn(1.5), wait(0.5), fadeOut(0.5)));
+    Cream_Spread->stopActions().run(sequence(fadeIn(1.5), wait(0.5), fadeOut(0.5)));
     Cut_Line_Sprite->run(sequence(wait(1.5), fadeOut(0.5)));
     after(3.0, &StomachOperation_KeyView::Particle_Show);
     after(2.0, &StomachOperation_KeyView::Tube_Opacity_Less);

@@ -3,6 +3,8 @@
 #include "Classes/journey/Blood_Bacteria11.h"
 #include "Classes/kit/SoundAction.h"
 
+#include <array>
+
 namespace kelvara {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr Point navigatorHome{650, shelfY(150)};
 
 constexpr Point pumpBulb{636, 448};
 constexpr Point salineSpot{505, 440};
+constexpr Point navigatorAtMouth{430, 460};
 constexpr double salineReachY = shelfY(620);
 
 /// How the gauge's needle answers each squeeze of the pump.
@@ -196,11 +199,15 @@ void Stomach_Operation_View::placeInjection()
     Tool_Probe->placeAt({100000, 100000});
     Injection_Tool->run(moveTo(0.2, {470, 440}));
     Hint_Layer->RoundHint({520, 445});
+    Injection_State = InjectionState::placed;
     Injection_Tap_Armed = true;
 }
 
 void Stomach_Operation_View::pressPlunger()
 {
+    if (Injection_State != InjectionState::placed)
+        return;
+    Injection_State = InjectionState::tapped;
     Injection_Tap_Armed = false;
     Hint_Layer->HideRoundHint();
     Patient_Face.Hurt_Expression();
@@ -277,9 +284,16 @@ void Stomach_Operation_View::dragSaline()
     Tool_Probe->placeAt(Touch_Point + Point{0, 130});
 
     if (Touch_Point.y >= salineReachY)
-        putBack(saline, Saline_Tube, Saline_Panel, salineHome);
+        dropSaline();
     else if (probeInRing())
         placeSaline();
+}
+
+/// The hose is too short to follow the finger any higher.
+void Stomach_Operation_View::dropSaline()
+{
+    putBack(saline, Saline_Tube, Saline_Panel, salineHome);
+    Saline_Tube->run(springTo(0.3, {530, 95}));
 }
 
 void Stomach_Operation_View::placeSaline()
@@ -288,7 +302,8 @@ void Stomach_Operation_View::placeSaline()
     Patient_Face.restartIdleTimer();
     Patient_Face.cancelBlinkTimer();
     Patient_Face.Cry_Expression();
-    Saline_Tube->run(moveTo(0.1, {703, 215}));
+    Saline_Tube->stopActions().run(moveTo(0.1, {703, 215})); // it may still be sliding away from an earlier try
+    Saline_Panel->placeAt({515, 25});
     Arm_Bandage->show();
     Saline_Sound_Id = audio().play("saline.mp3");
     after(3.0, &Stomach_Operation_View::Tool4_Complete);
@@ -297,6 +312,7 @@ void Stomach_Operation_View::placeSaline()
 void Stomach_Operation_View::Tool4_Complete()
 {
     Tool_Hint_Image->close();
+    Saline_Panel->setOpacity(dimmed);
     Tool_Complete_Burst(*this, {505, 455}, 10);
     audio().stop(Saline_Sound_Id);
     arm(navigator, Navigator_Panel, 1.1, 1);
@@ -321,7 +337,7 @@ void Stomach_Operation_View::placeNavigator()
     Patient_Face.restartIdleTimer();
     Patient_Face.Hurt_Expression();
     Navigator_Sound_Id = audio().play("suction put.mp3");
-    Navigator_Tool->run(moveTo(0.2, {430, 460}));
+    Navigator_Tool->run(moveTo(0.2, navigatorAtMouth));
     check_scale_stomach = false;
     after(1.0, &Stomach_Operation_View::Push_Class);
     after(2.0, &Stomach_Operation_View::Tool3_Complete);
@@ -330,13 +346,16 @@ void Stomach_Operation_View::placeNavigator()
 
 void Stomach_Operation_View::Push_Class()
 {
+    Navigator_Tool->run(moveTo(0.2, navigatorAtMouth));
     director().push(Blood_Bacteria11::scene());
 }
 
 void Stomach_Operation_View::Tool3_Complete()
 {
     audio().stop(Navigator_Sound_Id);
-    retire(Navigator_Tool, Navigator_Panel, navigatorHome);
+    Tool_Hint_Image->close();
+    Navigator_Panel->show().setScale(1).setOpacity(dimmed).placeAt(navigatorHome);
+    Navigator_Tool->hide().placeAt({20000, 0});
     arm(lampTool, Lamp, 1.1, 1);
 }
 

@@ -12,6 +12,7 @@ public:
 
 private:
     enum : Tool { injection, cuff, navigator, saline };
+    enum class InjectionState { unused, placed, tapped };
 
     void init() override;
     void buildInjection();
@@ -37,6 +38,7 @@ private:
     void Tool2_Complete();
 
     void dragSaline();
+    void dropSaline();
     void placeSaline();
     void Tool4_Complete();
 
@@ -60,6 +62,7 @@ private:
     EffectId Navigator_Sound_Id = 0;
     EffectId Saline_Sound_Id = 0;
 
+    InjectionState Injection_State = InjectionState::unused;
     bool Injection_Tap_Armed = false;
     bool Pump_Armed = false;
     std::size_t Pump_Count = 0; // the squeezes so far
