@@ -30,17 +30,16 @@ protected:
         rndmObject = 1;
         for (int attempt = 0; attempt < 200; ++attempt) {
             visit<Blood_Bacteria11>();
-            if (testing::Value(placeOf("stomuch_coin.png"), IsNear(place.x, place.y)))
+            if (testing::Value(screenPlaceOf("stomuch_coin.png"), IsNear(place.x, place.y)))
                 return;
             director().pop();
         }
         FAIL() << "the object never lies there";
     }
 
-    Rect boxOf(std::string_view picture) const { return player.sightings(picture).at(0).box; }
-    Point placeOf(std::string_view picture) const { return onScreen(boxOf(picture).centre()); }
-    Point lens() const { return placeOf("Blood_Round.png"); }
-    Point knob() const { return placeOf("phase4_machine_02.png"); }
+    Point screenPlaceOf(std::string_view picture) const { return onScreen(placeOf(player, picture)); }
+    Point lens() const { return screenPlaceOf("Blood_Round.png"); }
+    Point knob() const { return screenPlaceOf("phase4_machine_02.png"); }
 
     Point nextStep()
     {
@@ -115,7 +114,7 @@ TEST_F(Journey, TheLensStopsAtTheEdgeWithoutSlidingAndTheDuskStillCoversTheScree
         hold(liverKnob, push, 3);
         player.up(liverKnob);
         EXPECT_THAT(lens(), IsNear(end.x, end.y));
-        const Rect dusk = boxOf("Blood_backgrounds_iphone0 (2).png");
+        const Rect dusk = player.boxOf("Blood_backgrounds_iphone0 (2).png");
         EXPECT_TRUE(dusk.contains({0, -128}) && dusk.contains({768, 1152}));
     }
 }
@@ -129,7 +128,7 @@ TEST_F(Journey, TheCoinAndTheKeyAreFoundAtEachOfTheTenPlaces)
             check_scale_stomach = false;
             player.miss = misses.at(round % misses.size());
             visit<Blood_Bacteria11>();
-            places.insert(testing::PrintToString(placeOf(picture)));
+            places.insert(testing::PrintToString(screenPlaceOf(picture)));
             playStomachJourney(player);
             ASSERT_EQ(player.scene(), "examination");
             EXPECT_TRUE(check_scale_stomach);
@@ -195,7 +194,7 @@ TEST_F(Journey, ASpotCountsOnceAndOnlyWhileTheLensIsSteered)
 
     player.move(liverKnob + Point{-40, 0});
     player.wait(3); // and two more on the way west
-    EXPECT_NEAR(boxOf("phase4_progressbar_02.png").width, 0.33 * 400, 0.01);
+    EXPECT_NEAR(player.boxOf("phase4_progressbar_02.png").width, 0.33 * 400, 0.01);
 }
 
 TEST_F(Journey, LeftWithFingersOnTheKnobItStopsItsLoopsButNoOtherSound)

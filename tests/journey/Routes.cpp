@@ -11,14 +11,9 @@ struct Search {
     std::vector<std::string_view> goals;
 };
 
-Rect boxOf(const Player& player, std::string_view picture)
-{
-    return player.sightings(picture).at(0).box;
-}
-
 void pushKnob(Player& player, Point push)
 {
-    const Rect base = boxOf(player, "phase4_machine_01.png");
+    const Rect base = player.boxOf("phase4_machine_01.png");
     player.move(onScreen(base.centre() + player.miss) + Point{push.x * base.width, push.y * base.height});
 }
 
@@ -28,7 +23,7 @@ void steerTo(Player& player, const Search& search, Point goal)
     constexpr double closeEnough = 10;
     constexpr int patience = 400; // frames; from corner to corner takes 360
     for (int frame = 0; frame < patience && player.scene() == search.scene; ++frame) {
-        const Point way = goal - boxOf(player, "Blood_Round.png").centre();
+        const Point way = goal - player.boxOf("Blood_Round.png").centre();
         if (std::abs(way.x) > closeEnough) {
             pushKnob(player, {std::copysign(search.push, way.x), 0});
             continue;
@@ -44,7 +39,7 @@ void play(Player& player, const Search& search)
 {
     if (player.scene() != search.scene)
         return;
-    player.press(boxOf(player, "phase4_machine_02.png").centre());
+    player.press(player.boxOf("phase4_machine_02.png").centre());
     for (const std::string_view picture : search.goals) {
         for (const Sighting& goal : player.sightings(picture))
             steerTo(player, search, goal.box.centre());

@@ -32,7 +32,6 @@ protected:
         play(player, oxygen);
     }
 
-    Point placeOf(std::string_view picture) const { return player.sightings(picture).back().box.centre(); }
     int opacityOf(std::string_view picture) const { return player.sightings(picture).at(0).opacity; }
 
     Player player;
@@ -40,11 +39,11 @@ protected:
 
 TEST_F(LiverExamination, OnlyTheGelCanBePickedAtFirst)
 {
-    for (const Gesture& tool : {sonography, tissue, oxygen, lamp})
+    for (const Move& tool : {sonography, tissue, oxygen, lamp})
         play(player, tool);
     EXPECT_THAT(player.all("sound"), Not(Contains(tapSound)));
 
-    player.press(gel.pick);
+    player.press(gel.from);
     EXPECT_TRUE(player.heard(tapSound));
     EXPECT_FALSE(player.heard("time to put some gel .mp3")) << "a line waits for the first move";
     player.slideTo({100, 150});
@@ -54,7 +53,7 @@ TEST_F(LiverExamination, OnlyTheGelCanBePickedAtFirst)
 TEST_F(LiverExamination, AToolLetGoHalfwayReturnsToTheShelfAndSaysItsLineOnce)
 {
     const struct {
-        Gesture gesture;
+        Move move;
         const char *panel, *inHand, *instruction, *line;
     } tools[] = {
         {gel, "phase4_pnl_Gel.png", "phase4_01_Gel.png", "phae4_S_G_01.png", "time to put some gel .mp3"},
@@ -66,8 +65,8 @@ TEST_F(LiverExamination, AToolLetGoHalfwayReturnsToTheShelfAndSaysItsLineOnce)
     };
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.panel);
-        const Point home = placeOf(tool.panel);
-        player.press(tool.gesture.pick);
+        const Point home = placeOf(player, tool.panel);
+        player.press(tool.move.from);
         player.slideTo({700, 200});
         player.hover(0.3);
         EXPECT_TRUE(player.sees(tool.inHand) && player.sees(tool.instruction) && player.sees("Indication.png"));
@@ -77,9 +76,9 @@ TEST_F(LiverExamination, AToolLetGoHalfwayReturnsToTheShelfAndSaysItsLineOnce)
         player.wait(0.6);
         EXPECT_FALSE(player.sees(tool.inHand) || player.sees(tool.instruction) || player.sees("Indication.png"));
         EXPECT_TRUE(player.sees(homeButton));
-        EXPECT_THAT(placeOf(tool.panel), IsNear(home.x, home.y));
+        EXPECT_THAT(placeOf(player, tool.panel), IsNear(home.x, home.y));
 
-        play(player, tool.gesture);
+        play(player, tool.move);
         player.wait(4);
         playLiverJourney(player);
         player.step();
@@ -89,7 +88,7 @@ TEST_F(LiverExamination, AToolLetGoHalfwayReturnsToTheShelfAndSaysItsLineOnce)
 
 TEST_F(LiverExamination, ThreeDropsFallBeforeTheSonographyLightsUp)
 {
-    player.press(gel.pick);
+    player.press(gel.from);
     player.slideTo({270, 300});
     EXPECT_THAT(player.all("stop"), Contains("aww i know this patient needs a lever surgery.mp3"));
     player.wait(3.7);
@@ -99,7 +98,19 @@ TEST_F(LiverExamination, ThreeDropsFallBeforeTheSonographyLightsUp)
     player.wait(0.4);
     EXPECT_EQ(opacityOf("phase4_pnl_sonographytool.png"), 250);
     EXPECT_EQ(opacityOf("phase4_pnl_Gel.png"), dimmed);
-    EXPECT_THAT(placeOf(gelSpread), IsNear(331, 440));
+    EXPECT_THAT(placeOf(player, gelSpread), IsNear(331, 440));
+}
+
+TEST_F(LiverExamination, TheSonographyStaysOnTheBellyEvenIfItWasLetGoAMomentBefore)
+{
+    play(player, gel);
+    player.wait(4);
+    player.tap(sonography.from);
+    jump(player, sonography);
+    player.wait(0.5);
+
+    EXPECT_FALSE(player.sees("phase4_pnl_sonographytool.png")) << "it could be picked for a second journey";
+    EXPECT_THAT(placeOf(player, "phase4_sonography.png"), IsNear(790, 370));
 }
 
 TEST_F(LiverExamination, FiftyOneWipesAddUpOverSeveralDrags)
@@ -107,9 +118,9 @@ TEST_F(LiverExamination, FiftyOneWipesAddUpOverSeveralDrags)
     skipToTissue();
     const auto wipe = [&](int times) {
         player.wait(0.6);
-        player.press(tissue.pick);
+        player.press(tissue.from);
         for (int i = 0; i < times; ++i)
-            player.move(onScreen(tissue.drop));
+            player.move(onScreen(tissue.to));
         player.lift();
     };
 
@@ -130,19 +141,19 @@ TEST_F(LiverExamination, TheMaskStopsAtTheMouthAndTheLampAtTheEdge)
     skipToTissue();
     play(player, tissue);
     player.wait(1);
-    player.press(oxygen.pick);
+    player.press(oxygen.from);
     player.slideTo({670, 1000});
-    EXPECT_THAT(placeOf("phase4_Oxyzen_Mouth.png"), IsNear(670, 200));
+    EXPECT_THAT(placeOf(player, "phase4_Oxyzen_Mouth.png"), IsNear(670, 200));
     player.slideTo({374, 1000});
     player.lift();
-    EXPECT_THAT(placeOf("phase4_Oxyzen_Mouth.png"), IsNear(371, 195));
+    EXPECT_THAT(placeOf(player, "phase4_Oxyzen_Mouth.png"), IsNear(371, 195));
 
-    player.press(lamp.pick);
+    player.press(lamp.from);
     player.slideTo({20, 950});
-    EXPECT_THAT(placeOf(lampPicture), IsNear(400, 1200));
+    EXPECT_THAT(placeOf(player, lampPicture), IsNear(400, 1200));
     player.lift();
     player.wait(0.4);
-    EXPECT_THAT(placeOf(lampPicture), IsNear(900, 1220));
+    EXPECT_THAT(placeOf(player, lampPicture), IsNear(900, 1220));
     EXPECT_FALSE(player.sees("Heart_View_Light_02.png"));
 }
 
@@ -154,9 +165,7 @@ TEST_F(LiverExamination, TheMaskHissesUntilTheLampLeadsOnAndNoSceneIsLeftBehind)
 
     player.recorder.forgetEvents();
     for (int hit = 0; hit < 2; ++hit) {
-        player.press(lamp.pick);
-        player.move(onScreen(lamp.drop));
-        player.lift();
+        jump(player, lamp);
         player.wait(0.3);
     }
     EXPECT_FALSE(player.recorder.isPlaying("oxygen mask.mp3"));
@@ -171,7 +180,7 @@ TEST_F(LiverExamination, TheMaskHissesUntilTheLampLeadsOnAndNoSceneIsLeftBehind)
 TEST_F(LiverExamination, AnIdleChildIsHurriedByThreeLinesInTurn)
 {
     player.wait(8);
-    player.tap(gel.pick);
+    player.tap(gel.from);
     player.recorder.forgetEvents();
     player.wait(8.3);
     EXPECT_THAT(player.all("sound"), IsEmpty());

@@ -15,39 +15,29 @@ class LiverOperation : public testing::Test {
 protected:
     LiverOperation() { player.open<liver_surgery_phase44>().setScaleY(0.8); }
 
-    /// Jumps to the spot, so that the tool meets no other on its way.
-    void jump(Gesture gesture)
-    {
-        player.press(gesture.pick);
-        player.move(onScreen(gesture.drop));
-        player.lift();
-    }
-
     void laserAll()
     {
         for (const DamageSpot& spot : Damage_Spots) {
-            jump(laserOn(spot.position));
+            jump(player, laserOn(spot.position));
             player.wait(2.4);
         }
     }
-
-    Point placeOf(std::string_view picture) const { return player.sightings(picture).at(0).box.centre(); }
 
     Player player;
 };
 
 TEST_F(LiverOperation, TheLaserRestsOnASpotAndLeavesAGraze)
 {
-    jump(creamOn({544, 579}));
+    jump(player, creamOn({544, 579}));
     EXPECT_THAT(player.all("sound"), IsEmpty()) << "the cream is locked";
 
-    jump(laserOn({544, 579}));
-    EXPECT_THAT(placeOf("phase4_laserlight2.png"), IsNear(544, 579));
+    jump(player, laserOn({544, 579}));
+    EXPECT_THAT(placeOf(player, "phase4_laserlight2.png"), IsNear(544, 579));
     player.wait(1.1);
     EXPECT_NEAR(player.count("sound", "laser (2).mp3"), 12, 1);
-    EXPECT_THAT(placeOf(graze), IsNear(544, 579));
+    EXPECT_THAT(placeOf(player, graze), IsNear(544, 579));
 
-    jump(laserOn({233, 525}));
+    jump(player, laserOn({233, 525}));
     player.wait(1.3);
     EXPECT_EQ(player.sightings(germ).size(), 8U) << "a resting laser cannot be picked";
     EXPECT_FALSE(player.sees(laserInHand) || player.sees(ring));
@@ -60,7 +50,7 @@ TEST_F(LiverOperation, AToolInHandRingsTheSpotsLeftAndReturnsWhenLetGo)
         SCOPED_TRACE(inHand);
         player.press(panel);
         player.move({760, 1000});
-        EXPECT_THAT(placeOf(inHand), IsNear(place.x, place.y));
+        EXPECT_THAT(placeOf(player, inHand), IsNear(place.x, place.y));
         EXPECT_EQ(player.sightings(ring).size(), 8U);
         EXPECT_TRUE(player.sees(instruction));
         player.lift();
@@ -68,11 +58,11 @@ TEST_F(LiverOperation, AToolInHandRingsTheSpotsLeftAndReturnsWhenLetGo)
         EXPECT_FALSE(player.sees(inHand) || player.sees(ring) || player.sees(instruction));
     };
 
-    jump(laserOn({544, 579}));
+    jump(player, laserOn({544, 579}));
     player.wait(2.4);
     letGoBesideTheLiver(laserPanel, laserInHand, {760, 362.4}, "phase4_Stomage_01.png");
     laserAll();
-    jump(creamOn({544, 579}));
+    jump(player, creamOn({544, 579}));
     player.wait(2.4);
     letGoBesideTheLiver(tubePanel, tubeInHand, {760, 1000}, "phase4_Stomage_02.png");
 
@@ -80,11 +70,26 @@ TEST_F(LiverOperation, AToolInHandRingsTheSpotsLeftAndReturnsWhenLetGo)
     EXPECT_EQ(player.count("sound", "need to put the empty septic cream .mp3"), 1);
 }
 
+TEST_F(LiverOperation, AToolStaysOnItsSpotEvenIfItWasLetGoAMomentBefore)
+{
+    const auto expectToStay = [&](Move move, const char* inHand) {
+        player.tap(move.from);
+        jump(player, move);
+        player.wait(1);
+        EXPECT_TRUE(player.sees(inHand)) << inHand;
+        player.wait(1.4);
+    };
+
+    expectToStay(laserOn({544, 579}), laserInHand);
+    laserAll();
+    expectToStay(creamOn({544, 579}), tubeInHand);
+}
+
 TEST_F(LiverOperation, OfTwoSpotsUnderTheCreamTheFirstThatIsLeftGetsIt)
 {
     laserAll();
     for (int trip = 0; trip < 3; ++trip) {
-        jump(creamOn({290, 510}));
+        jump(player, creamOn({290, 510}));
         player.wait(2.4);
     }
     EXPECT_TRUE(inOrder(player.all("log"), {"Case 0 ::", "Case 1 ::"}));
@@ -97,7 +102,7 @@ TEST_F(LiverOperation, TheNinthCreamEndsTheStageAndLocksBothTools)
     for (const DamageSpot& spot : Damage_Spots) {
         player.wait(2.4);
         player.recorder.forgetEvents();
-        jump(creamOn(spot.position));
+        jump(player, creamOn(spot.position));
     }
     player.wait(2.9);
     EXPECT_THAT(player.all("sound"), ElementsAre(tapSound, "cream.mp3", toolCompleteSound));

@@ -24,7 +24,7 @@ void emptyHand(Player& player)
 }
 
 /// The tool stops at whichever mark it meets first, so each trip aims at one that is still there.
-void treatAll(Player& player, std::string_view mark, std::string_view panel, Gesture (*aimAt)(Point))
+void treatAll(Player& player, std::string_view mark, std::string_view panel, Move (*aimAt)(Point))
 {
     for (std::size_t trip = 0; trip < Damage_Spots.size(); ++trip) {
         if (!player.sees(mark) || !player.waitUntil([&] { return isLit(player, panel); }, 3))
@@ -39,10 +39,10 @@ void treatAll(Player& player, std::string_view mark, std::string_view panel, Ges
 void playLiverExamination(Player& player)
 {
     const auto examining = [&] { return player.scene() == "phase4_liver_surgery"; };
-    const auto use = [&](std::string_view panel, Gesture gesture, Seconds outcome) {
+    const auto use = [&](std::string_view panel, Move move, Seconds outcome) {
         if (!examining() || !isLit(player, panel))
             return;
-        play(player, gesture);
+        play(player, move);
         player.waitUntil([&] { return !examining(); }, outcome);
     };
 

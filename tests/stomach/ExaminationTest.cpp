@@ -13,18 +13,16 @@ class StomachExamination : public testing::Test {
 protected:
     StomachExamination() { player.open<Stomach_Operation_View>(); }
 
-    void use(const Move& move) { player.drag(move.from, move.to); }
-
     void inject()
     {
-        use(injection);
+        play(player, injection);
         player.tap(plunger);
         player.wait(1);
     }
 
     void takeBloodPressure()
     {
-        use(cuff);
+        play(player, cuff);
         for (int squeeze = 0; squeeze < 3; ++squeeze)
             player.tap(pump);
         player.wait(1.7);
@@ -32,7 +30,7 @@ protected:
 
     void giveSaline()
     {
-        use(saline);
+        play(player, saline);
         player.wait(3);
     }
 
@@ -49,7 +47,7 @@ protected:
         player.wait(0.4);
         EXPECT_FALSE(player.sees(inHand) || player.sees(ring));
         EXPECT_TRUE(player.sees("Simulator_menu.png"));
-        EXPECT_THAT(player.sightings(panel).at(0).box.centre(), IsNear(home.x, home.y));
+        EXPECT_THAT(placeOf(player, panel), IsNear(home.x, home.y));
     }
 
     Player player;
@@ -74,7 +72,7 @@ TEST_F(StomachExamination, NoToolAnswersBeforeItsTurn)
 {
     check_scale_stomach = true; // left over from an earlier surgery
     for (const Move& move : {cuff, saline, navigator, lamp})
-        use(move);
+        play(player, move);
     player.tap(plunger);
     player.tap(pump);
 
@@ -90,14 +88,14 @@ TEST_F(StomachExamination, AToolLetGoHalfwayReturnsAndWorksTheNextTime)
     expectToReturn(saline, "Heart_View_Panel_Tube_hand.png", "Heart_View_Move_Tube_hand.png", {495, -202.6});
     giveSaline();
     expectToReturn(navigator, "Stomach_View_panel_Tool_04.png", "Stomach_View_Move_Tool_04.png", {650, 22.4});
-    use(navigator);
+    play(player, navigator);
 
     EXPECT_TRUE(player.waitForScene("Blood_Bacteria11", 1.1));
 }
 
 TEST_F(StomachExamination, TheInjectionTakesOneTapAndThePumpThree)
 {
-    use(injection);
+    play(player, injection);
     for (int tap = 0; tap < 3; ++tap)
         player.tap(plunger);
     player.wait(0.6);
@@ -105,7 +103,7 @@ TEST_F(StomachExamination, TheInjectionTakesOneTapAndThePumpThree)
     EXPECT_TRUE(player.sees("Injection_04.png"));
     player.wait(0.2);
 
-    use(cuff);
+    play(player, cuff);
     player.tap(pump);
     player.tap(pump);
     player.wait(3);
@@ -134,6 +132,18 @@ TEST_F(StomachExamination, TheSalineSlipsFromAFingerThatPullsItTooHigh)
     EXPECT_FALSE(player.heard("saline.mp3"));
 }
 
+TEST_F(StomachExamination, TheSalineHangsOnTheArmEvenIfItSlippedAMomentBefore)
+{
+    inject();
+    takeBloodPressure();
+
+    jump(player, {saline.from, {100, 500}});
+    jump(player, saline);
+    player.wait(0.5);
+    const Rect tube = player.boxOf("Heart_View_Move_Tube_hand.png");
+    EXPECT_THAT((Point{tube.x + 0.9 * tube.width, tube.y + 0.7 * tube.height}), IsNear(703, 215));
+}
+
 TEST_F(StomachExamination, TheLampAnswersOneSecondAfterTheJourney)
 {
     check_scale_stomach = true;
@@ -148,7 +158,7 @@ TEST_F(StomachExamination, TheLampAnswersOneSecondAfterTheJourney)
 
     player.wait(0.3);
     EXPECT_TRUE(player.heard("need to check properly .mp3"));
-    use(lamp);
+    play(player, lamp);
     EXPECT_TRUE(player.waitForScene("Cutting_common", 2.1));
 }
 

@@ -16,21 +16,11 @@ protected:
     StomachOpening() { open(); }
 
     void open() { player.open<StomachOperation_KeyView>().setScaleY(0.8); }
-    void use(const Move& move) { player.drag(move.from, move.to); }
-    Rect boxOf(std::string_view picture) const { return player.sightings(picture).at(0).box; }
 
     void cutOpen()
     {
-        use(scalpel);
-        use(stroke);
-    }
-
-    /// Returns as soon as the tweezers have reached the opening.
-    void pluck()
-    {
-        player.press(tweezers.from);
-        player.move(onScreen(tweezers.to));
-        player.lift();
+        play(player, scalpel);
+        play(player, stroke);
     }
 
     Player player;
@@ -38,7 +28,7 @@ protected:
 
 TEST_F(StomachOpening, TheCutFollowsAFastStrokeAndNeverShrinks)
 {
-    use(scalpel);
+    play(player, scalpel);
     EXPECT_TRUE(player.sees("Indication_Hand.png"));
 
     player.press({580, 620});
@@ -46,7 +36,7 @@ TEST_F(StomachOpening, TheCutFollowsAFastStrokeAndNeverShrinks)
     player.slideTo({580, 600});
     player.wait(0.3);
     EXPECT_EQ(player.count("sound", "cutter.mp3"), 4);
-    EXPECT_NEAR(boxOf(cutLine).height, 0.45 * 180, 0.01);
+    EXPECT_NEAR(player.boxOf(cutLine).height, 0.45 * 180, 0.01);
     EXPECT_FALSE(player.sees("Indication_Hand.png"));
 
     player.move(onScreen({580, 420})); // outruns the scalpel
@@ -56,7 +46,7 @@ TEST_F(StomachOpening, TheCutFollowsAFastStrokeAndNeverShrinks)
     player.wait(0.3);
     EXPECT_EQ(player.count("sound", "cutter.mp3"), 8);
     EXPECT_EQ(player.count("sound", cutDone), 1);
-    EXPECT_NEAR(boxOf(cutLine).top(), 655, 0.01);
+    EXPECT_NEAR(player.boxOf(cutLine).top(), 655, 0.01);
 }
 
 TEST_F(StomachOpening, OneTouchMayPlaceTheScalpelAndCut)
@@ -67,7 +57,7 @@ TEST_F(StomachOpening, OneTouchMayPlaceTheScalpelAndCut)
     player.lift();
 
     EXPECT_TRUE(player.heard(cutDone));
-    EXPECT_THAT(boxOf("opera_Opration_Scalpel_Panel 02.png").centre(), IsNear(125, 102.4));
+    EXPECT_THAT(placeOf(player, "opera_Opration_Scalpel_Panel 02.png"), IsNear(125, 102.4));
 }
 
 TEST_F(StomachOpening, WhatWasSwallowedLandsOnTheTray)
@@ -76,24 +66,35 @@ TEST_F(StomachOpening, WhatWasSwallowedLandsOnTheTray)
         rndmObject = swallowed;
         open();
         cutOpen();
-        pluck();
+        jump(player, tweezers);
 
         player.wait(3.5);
         EXPECT_EQ(player.count("sound", "key put in plate.mp3"), swallowed);
-        EXPECT_TRUE(boxOf("StomachOperation_keyView_Tray.png").contains(boxOf(picture).centre()));
+        EXPECT_TRUE(player.boxOf("StomachOperation_keyView_Tray.png").contains(placeOf(player, picture)));
         player.wait(1);
         EXPECT_FALSE(player.sees(picture) || player.sees("StomachOperation_keyView_Tray.png"));
     }
 }
 
+TEST_F(StomachOpening, NoBrightArmLiesOnTheDimmedTweezers)
+{
+    constexpr const char* upperArm = "StomachOperation_keyView_moveTweezer_01upr.png";
+    EXPECT_FALSE(player.sees(upperArm));
+    cutOpen();
+    EXPECT_TRUE(player.sees(upperArm));
+    jump(player, tweezers);
+    player.wait(4.5);
+    EXPECT_FALSE(player.sees(upperArm) || player.sees("StomachOperation_keyView_OpenTweezer_Panel_Open_02upr.png"));
+}
+
 TEST_F(StomachOpening, NoToolAnswersBeforeItsTurnOrAfterIt)
 {
-    use(tweezers);
-    use(cream);
+    play(player, tweezers);
+    play(player, cream);
     EXPECT_THAT(player.all("sound"), IsEmpty());
 
     cutOpen();
-    pluck();
+    jump(player, tweezers);
     player.wait(3.5);
     for (const Move& move : {cream, scalpel, tweezers})
         player.tap(move.from);
@@ -105,16 +106,16 @@ TEST_F(StomachOpening, AToolLetGoHalfwayReturnsAndWorksTheNextTime)
     const auto expectToReturn = [&](const Move& move, std::string_view picture, Point home) {
         player.drag(move.from, {150, 300});
         player.wait(0.2);
-        EXPECT_THAT(boxOf(picture).centre(), IsNear(home.x, home.y)) << picture;
+        EXPECT_THAT(placeOf(player, picture), IsNear(home.x, home.y)) << picture;
     };
 
     expectToReturn(scalpel, "opera_Opration_Scalpel_Panel 02.png", {125, 102.4});
     cutOpen();
     expectToReturn(tweezers, "StomachOperation_keyView_moveTweezer_01.png", {390, 122.4});
-    pluck();
+    jump(player, tweezers);
     player.wait(4);
     expectToReturn(cream, "StomachOperation_keyView_Tube_Panel.png", {620, 112.4});
-    use(cream);
+    play(player, cream);
     player.wait(1.2);
     EXPECT_FALSE(player.sees(cutLine));
 

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "tests/support/Move.h"
 
 // Where a finger goes in the stomach surgery.
 
 namespace kelvara::stomach {
 
-/// From a tool on the shelf to where the finger is when the tool's tip is on its target.
-struct Move {
-    engine::Point from;
-    engine::Point to;
-};
-
 inline constexpr Move injection{{100, 142}, {465, 390}};
-inline constexpr engine::Point plunger{500, 445};
+inline constexpr Point plunger{500, 445};
 inline constexpr Move cuff{{300, 117}, {605, 470}};
-inline constexpr engine::Point pump{636, 448};
+inline constexpr Point pump{636, 448};
 inline constexpr Move saline{{495, 110}, {505, 310}};
 inline constexpr Move navigator{{650, 110}, {439, 467}};
 inline constexpr Move lamp{{640, 900}, {665, 665}};

@@ -50,7 +50,7 @@ void playStomachOpening(Player& player)
     for (const auto& [move, afterwards] : {std::pair{scalpel, 0.2}, {stroke, 0.2}, {tweezers, 3.9}, {cream, 4.2}}) {
         if (!operating())
             break;
-        player.drag(move.from, move.to);
+        play(player, move);
         player.wait(afterwards);
     }
 }

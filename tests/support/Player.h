@@ -12,9 +12,15 @@ namespace kelvara {
 using namespace engine;
 
 /// From the space of a layer in the tall layout to the screen.
-constexpr Point onScreen(Point inLayer)
+constexpr Point onScreen(Point point)
 {
-    return {inLayer.x, 0.8 * inLayer.y + 102.4};
+    return {point.x, 0.8 * point.y + 102.4};
+}
+
+/// And back.
+constexpr Point inLayer(Point screen)
+{
+    return {screen.x, (screen.y - 102.4) / 0.8};
 }
 
 /// A picture that is being drawn.
@@ -91,6 +97,8 @@ public:
     /// From back to front.
     std::vector<Sighting> sightings(std::string_view picture) const;
     bool sees(std::string_view picture) const { return !sightings(picture).empty(); }
+    /// The box of a picture that is being drawn.
+    Rect boxOf(std::string_view picture) const { return sightings(picture).at(0).box; }
     /// The texts of all events of one kind so far; `headless::Event` lists the kinds.
     std::vector<std::string> all(std::string_view kind) const;
     int count(std::string_view kind, std::string_view text) const;
