@@ -17,12 +17,6 @@ constexpr int backZ = 3;
 
 } // namespace
 
-void Heart_Operation_Start_View::Halves::setVisible(bool visible) const
-{
-    front->setVisible(visible);
-    back->setVisible(visible);
-}
-
 void Heart_Operation_Start_View::init()
 {
     GoogleAnalytics::sendScreen("Kelvara : Heart_Operation_Start_View");
@@ -61,26 +55,23 @@ void Heart_Operation_Start_View::buildTools()
 
 void Heart_Operation_Start_View::buildToolsAtWork()
 {
-    Lower_Clamp = addHalves("Heart_View_Start_Scissors_02.png", "Heart_View_Start_Scissors_01.png", {410, 641}, 0);
-    Upper_Clamp = addHalves("Heart_View_Start_Scissors_02.png", "Heart_View_Start_Scissors_01.png", {400, 871}, 100);
-    for (Sprite* half : Upper_Clamp.both())
-        half->setFlippedX();
-    Cut_Scissors = addHalves("Heart_View_Start_scissors_front_Cut_heart.png",
-                             "Heart_View_Start_scissors_front_Cut_heart01.png", {430, 656}, -5);
-
     Layer& layer = Content_Layer;
+    constexpr const char* clampFront = "Heart_View_Start_Scissors_02.png";
+    constexpr const char* clampBack = "Heart_View_Start_Scissors_01.png";
+    Lower_Clamp_Front = layer.addSprite(clampFront, {410, 641}, frontZ).hide();
+    Lower_Clamp_Back = layer.addSprite(clampBack, {410, 641}, backZ).hide();
+    Upper_Clamp_Front = layer.addSprite(clampFront, {400, 871}, frontZ).setFlippedX().setRotation(100).hide();
+    Upper_Clamp_Back = layer.addSprite(clampBack, {400, 871}, backZ).setFlippedX().setRotation(100).hide();
+    Cut_Scissors_Front =
+        layer.addSprite("Heart_View_Start_scissors_front_Cut_heart.png", {430, 656}, frontZ).setRotation(-5).hide();
+    Cut_Scissors_Back =
+        layer.addSprite("Heart_View_Start_scissors_front_Cut_heart01.png", {430, 656}, backZ).setRotation(-5).hide();
+
     constexpr const char* cutMark = "Heart_View_Start_Heart_pipe_cut_siger_part.png";
     Cut_Piece_2 = layer.addSprite(cutMark, {398, 776}, 6).hide();
     Cut_Piece_1 = layer.addSprite(cutMark, {360, 726}, 6).setScaleX(1.15).setRotation(-5).hide();
     Cream_Spread =
         layer.addSprite("Heart_View_Start_Spread_Tube.png", {360, 726}, 5).setScaleY(0.9).setRotation(90).setOpacity(0);
-}
-
-Heart_Operation_Start_View::Halves Heart_Operation_Start_View::addHalves(std::string_view front, std::string_view back,
-                                                                         Point place, Degrees rotation)
-{
-    return {Content_Layer->addSprite(front, place, frontZ).setRotation(rotation).hide(),
-            Content_Layer->addSprite(back, place, backZ).setRotation(rotation).hide()};
 }
 
 void Heart_Operation_Start_View::onTouchesBegan()
@@ -95,9 +86,9 @@ void Heart_Operation_Start_View::onTouchesBegan()
         pickTube();
     else if (canPick(cream, Cream_Tube))
         pickCream();
-    else if (First_Tap_Armed && touches(Cut_Scissors.front))
+    else if (First_Tap_Armed && touches(Cut_Scissors_Front))
         finishFirstCut();
-    else if (Second_Tap_Armed && touches(Cut_Scissors.front))
+    else if (Second_Tap_Armed && touches(Cut_Scissors_Front))
         finishSecondCut();
 }
 
@@ -128,7 +119,7 @@ void Heart_Operation_Start_View::onTouchesEnded()
         releaseTube();
     else if (Tool_Drag_Flags[cream])
         releaseCream();
-    else if (First_Tap_Armed && touches(Cut_Scissors.front))
+    else if (First_Tap_Armed && touches(Cut_Scissors_Front))
         Scissors_Panel->run(moveTo(0.5, {410, 160}));
 }
 
@@ -158,7 +149,7 @@ void Heart_Operation_Start_View::emptyHand(Tool tool)
     Hint_Layer->HideRoundHint();
 }
 
-void Heart_Operation_Start_View::burstAt(Point place)
+void Heart_Operation_Start_View::Step_Particle(Point place)
 {
     Tool_Complete_Burst(*this, place, 500);
 }
@@ -178,26 +169,29 @@ void Heart_Operation_Start_View::dragClamp(Sprite& clamp, int z, void (Heart_Ope
         (this->*place)();
 }
 
-void Heart_Operation_Start_View::closeClamp(Tool tool, Sprite& clamp, const Halves& onArtery, Point burst)
+void Heart_Operation_Start_View::closeClamp(Tool tool, Sprite& clamp, Point burst)
 {
     audio().play("scissor pick.mp3");
     emptyHand(tool);
     Tool_Enable_Flags[tool] = false;
     clamp.hide().placeAt(parked).setOpacity(dimmed);
-    onArtery.setVisible(true);
-    burstAt(burst);
+    Step_Particle(burst);
 }
 
 void Heart_Operation_Start_View::placeFirstClamp()
 {
-    closeClamp(firstClamp, Clamp_1, Upper_Clamp, {430, 806});
+    closeClamp(firstClamp, Clamp_1, {430, 806});
+    Upper_Clamp_Front->show();
+    Upper_Clamp_Back->show();
     arm(secondClamp, Clamp_2);
     Clamp_2->run(Tool_Pulse(1.1, 1));
 }
 
 void Heart_Operation_Start_View::placeSecondClamp()
 {
-    closeClamp(secondClamp, Clamp_2, Lower_Clamp, {340, 696});
+    closeClamp(secondClamp, Clamp_2, {340, 696});
+    Lower_Clamp_Front->show();
+    Lower_Clamp_Back->show();
     arm(scissors, Scissors_Panel);
     Scissors_Panel->run(Tool_Pulse(1.1, 1));
     Tool_Hint_Image->close();
@@ -235,8 +229,8 @@ void Heart_Operation_Start_View::startCut(Point place, Point handles)
 {
     audio().play("Scissor cut.mp3");
     Scissors_Panel->hide();
-    for (Sprite* half : Cut_Scissors.both())
-        half->show().run(moveTo(0.2, place));
+    Cut_Scissors_Front->show().run(moveTo(0.2, place));
+    Cut_Scissors_Back->show().run(moveTo(0.2, place));
     Hint_Layer->RoundHint(handles);
 }
 
@@ -250,8 +244,8 @@ void Heart_Operation_Start_View::startFirstCut()
 void Heart_Operation_Start_View::startSecondCut()
 {
     startCut({465, 721}, {490, 716});
-    for (Sprite* half : Cut_Scissors.both())
-        half->setRotation(0);
+    Cut_Scissors_Front->setRotation(0);
+    Cut_Scissors_Back->setRotation(0);
     Second_Cut_Armed = Tool_Drag_Flags[scissors] = false;
     Second_Tap_Armed = true;
 }
@@ -259,17 +253,18 @@ void Heart_Operation_Start_View::startSecondCut()
 void Heart_Operation_Start_View::finishCut(Sprite& mark, Point burst)
 {
     audio().play(tapSound);
-    Cut_Scissors.setVisible(false);
+    Cut_Scissors_Front->hide();
+    Cut_Scissors_Back->hide();
     mark.show();
     Hint_Layer->HideRoundHint();
     Scissors_Panel->show().run(moveTo(0.5, scissorsHome));
-    burstAt(burst);
+    Step_Particle(burst);
 }
 
 void Heart_Operation_Start_View::finishFirstCut()
 {
     First_Tap_Armed = false;
-    Scissors_Panel->placeAt(Cut_Scissors.front->position()).run(Tool_Pulse(1.1, 1));
+    Scissors_Panel->placeAt(Cut_Scissors_Front->position()).run(Tool_Pulse(1.1, 1));
     finishCut(Cut_Piece_1, {355, 716});
     audio().play("make another cut also .mp3");
 }
@@ -328,7 +323,7 @@ void Heart_Operation_Start_View::placeTube()
     takeClampsOff();
     New_Tube->setPicture("Heart_View_Start_Newpipe.png").setScale(0.95).setRotation(-1).setZ(backZ);
     New_Tube->run(moveTo(0.1, {395, 745}));
-    burstAt({380, 746});
+    Step_Particle({380, 746});
 
     arm(cream, Cream_Tube);
     Cream_Tube->run(Tool_Pulse(1, 0.9));
@@ -338,10 +333,10 @@ void Heart_Operation_Start_View::placeTube()
 
 void Heart_Operation_Start_View::takeClampsOff()
 {
-    Lower_Clamp.setVisible(false);
-    Upper_Clamp.setVisible(false);
-    Clamp_1->show().placeAt(Lower_Clamp.front->position()).run(springTo(0.5, firstClampHome));
-    Clamp_2->show().placeAt(Upper_Clamp.front->position()).run(springTo(0.5, secondClampHome));
+    for (Sprite& half : {Lower_Clamp_Front, Lower_Clamp_Back, Upper_Clamp_Front, Upper_Clamp_Back})
+        half.hide();
+    Clamp_1->show().placeAt(Lower_Clamp_Front->position()).run(springTo(0.5, firstClampHome));
+    Clamp_2->show().placeAt(Upper_Clamp_Front->position()).run(springTo(0.5, secondClampHome));
 }
 
 void Heart_Operation_Start_View::releaseTube()
@@ -419,7 +414,7 @@ void Heart_Operation_Start_View::Set_Touch_True()
 
 void Heart_Operation_Start_View::Tube_Particle()
 {
-    burstAt({380, 790});
+    Step_Particle({380, 790});
 }
 
 void Heart_Operation_Start_View::Tube_Opactity_Less()

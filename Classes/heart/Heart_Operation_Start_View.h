@@ -13,19 +13,10 @@ class Heart_Operation_Start_View final : public Creatable<Heart_Operation_Start_
 private:
     enum Tool : std::size_t { firstClamp, secondClamp, scissors, tube, cream, toolCount };
 
-    /// A tool round the artery is two sprites, one in front of the artery and one behind it.
-    struct Halves {
-        Ref<Sprite> front, back;
-
-        std::array<Sprite*, 2> both() const { return {&*front, &*back}; }
-        void setVisible(bool visible) const;
-    };
-
     void init() override;
     void buildHeart();
     void buildTools();
     void buildToolsAtWork();
-    Halves addHalves(std::string_view front, std::string_view back, Point place, Degrees rotation);
 
     void onTouchesBegan() override;
     void onTouchesMoved() override;
@@ -37,11 +28,11 @@ private:
     void pick(Tool tool, Sprite& sprite, std::string_view instruction, Point target);
     /// The tool leaves the hand and the ring goes, whether it has landed or not.
     void emptyHand(Tool tool);
-    void burstAt(Point place);
+    void Step_Particle(Point place);
 
     void pickClamp(Tool tool, Sprite& clamp, Point target);
     void dragClamp(Sprite& clamp, int z, void (Heart_Operation_Start_View::*place)());
-    void closeClamp(Tool tool, Sprite& clamp, const Halves& onArtery, Point burst);
+    void closeClamp(Tool tool, Sprite& clamp, Point burst);
     void placeFirstClamp();
     void placeSecondClamp();
     void releaseClamp(Tool tool, Sprite& clamp, Point home);
@@ -77,7 +68,9 @@ private:
     Ref<HintAnimation> Hint_Layer;
     Ref<Sprite> Artery_Sprite, Artery_Cut_Overlay, Cut_Piece_1, Cut_Piece_2, Cream_Spread;
     Ref<Sprite> Clamp_1, Clamp_2, Scissors_Panel, New_Tube, Cream_Tube, Cream_Tube_Moving;
-    Halves Lower_Clamp, Upper_Clamp, Cut_Scissors;
+    // A tool round the artery is two sprites, one in front of the artery and one behind it.
+    Ref<Sprite> Lower_Clamp_Front, Lower_Clamp_Back, Upper_Clamp_Front, Upper_Clamp_Back;
+    Ref<Sprite> Cut_Scissors_Front, Cut_Scissors_Back;
 
     std::array<bool, toolCount> Tool_Enable_Flags{};
     std::array<bool, toolCount> Tool_Drag_Flags{};

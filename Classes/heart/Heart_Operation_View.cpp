@@ -19,6 +19,8 @@ constexpr double stethoscopeReach = 700;
 constexpr double ecgReach = 660;
 constexpr double salineReach = shelfY(610);
 
+constexpr Point lampGripCorner{580, 720}; // the lamp is grabbed only above and to the right of this
+
 constexpr Seconds workingTime = 3.0;
 
 } // namespace
@@ -105,22 +107,25 @@ void Heart_Operation_View::onTouchesBegan()
         pick(ecg, Ecg_Tool, "heart_ope_hint_tool3.png", chest);
     else if (canGrab(saline, Saline_Tool))
         pick(saline, Saline_Tool, "heart_ope_hint_tool4.png", forearm);
-    else if (canGrab(lampTool, Lamp_Pick_Zone) && Touch_Point.x >= 580 && Touch_Point.y >= 720)
+    else if (canGrab(lampTool, Lamp_Pick_Zone) && Touch_Point.x >= lampGripCorner.x &&
+             Touch_Point.y >= lampGripCorner.y)
         grabLamp();
 }
 
 void Heart_Operation_View::onTouchesMoved()
 {
     followFinger();
-    if (Tool_Drag_Flags[stethoscope])
+
+    const auto tool = toolInHand();
+    if (tool == stethoscope)
         dragStethoscope();
-    else if (Tool_Drag_Flags[xray])
+    else if (tool == xray)
         dragXray();
-    else if (Tool_Drag_Flags[ecg])
+    else if (tool == ecg)
         dragEcg();
-    else if (Tool_Drag_Flags[saline])
+    else if (tool == saline)
         dragSaline();
-    else if (Tool_Drag_Flags[lampTool])
+    else if (tool == lampTool)
         dragLamp();
 }
 
@@ -129,15 +134,17 @@ void Heart_Operation_View::onTouchesEnded()
     logLine(" POSX --> %3.0f , POSY-->%3.0f  ", Touch_Point.x, Touch_Point.y);
     Tool_Probe->placeAt({100000, 100000});
     loseFinger();
-    if (Tool_Drag_Flags[stethoscope])
+
+    const auto tool = toolInHand();
+    if (tool == stethoscope)
         releaseStethoscope();
-    else if (Tool_Drag_Flags[xray])
+    else if (tool == xray)
         releaseXray();
-    else if (Tool_Drag_Flags[ecg])
+    else if (tool == ecg)
         releaseEcg();
-    else if (Tool_Drag_Flags[saline])
+    else if (tool == saline)
         releaseSaline();
-    else if (Tool_Drag_Flags[lampTool])
+    else if (tool == lampTool)
         releaseLamp();
 }
 
@@ -263,6 +270,7 @@ void Heart_Operation_View::placeEcg()
     Ecg_Loop_Id = audio().loop("ECG.mp3");
     Ecg_Tool->stopActions().placeAt({475, 250});
     Ecg_In_Hand->stopActions().run(moveTo(0.2, {310, 491}));
+    Ecg_Trace->show();
     Ecg_Monitor->show();
     after(0.5, &Heart_Operation_View::Heart_Bit_Update);
 }
@@ -285,7 +293,9 @@ void Heart_Operation_View::Tool3_Complete()
     audio().stop(Ecg_Loop_Id);
     Ecg_Tool->show().setScale(1).setOpacity(dimmed).run(moveTo(0.2, ecgHome));
     Ecg_In_Hand->hide();
+    Ecg_Trace->hide();
     Ecg_Monitor->hide();
+    cancel(&Heart_Operation_View::Heart_Bit_Update);
     arm(saline, Saline_Tool, 1.1, 1.0);
     reward(belowChest, "i should give him some saline.mp3");
 }

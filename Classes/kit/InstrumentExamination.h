@@ -3,6 +3,7 @@
 #include "Classes/kit/Examination.h"
 
 #include <array>
+#include <optional>
 
 namespace kelvara {
 

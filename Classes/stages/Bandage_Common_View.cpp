@@ -2,8 +2,6 @@
 
 #include "Classes/stages/Heart_Done.h"
 
-#include <array>
-
 namespace kelvara {
 namespace {
 
@@ -48,15 +46,16 @@ Action swingTo(Seconds duration, Point place, Degrees rotation)
 void Bandage_Common_View::init()
 {
     GoogleAnalytics::sendScreen("Kelvara : Bandage_Common_View");
-    Layer& Content_Layer = addLayer();
+    Content_Layer = addLayer();
     Menu_Panel = SettingPanel::addTo(Content_Layer, 50);
     Hint_Layer = HintAnimation::addTo(*this, 50);
-    buildPicture(Content_Layer);
+    buildPicture();
     pulseNeedle();
 }
 
-void Bandage_Common_View::buildPicture(Layer& content)
+void Bandage_Common_View::buildPicture()
 {
+    Layer& content = Content_Layer;
     addBackdrop(content, "bg_02.png");
     content.addSprite("bgpart_02.png", {380, 628});
     addShelf(content, 0);
@@ -110,10 +109,10 @@ void Bandage_Common_View::emptyHand()
 
 // The needle.
 
-/// The closed wound's opacity counts down by one with each stitch.
 std::size_t Bandage_Common_View::stitchesMade() const
 {
-    return static_cast<std::size_t>(255 - Closed_Wound->opacity());
+    const int Stitch_Counter = Closed_Wound->opacity(); // one less with each stitch
+    return static_cast<std::size_t>(255 - Stitch_Counter);
 }
 
 void Bandage_Common_View::pulseNeedle()
@@ -140,13 +139,15 @@ void Bandage_Common_View::dragNeedle()
     Menu_Panel->DisableSettingPanel();
     Tool_Stop();
     Needle->placeAt(Touch_Point + aboveFinger);
-    if (Needle->bounds().meets(Stitch_Table[stitchesMade()].target))
-        sew();
+    for (std::size_t number = 0; number < Stitch_Table.size(); ++number) {
+        if (Stitch_Armed[number] && Needle->bounds().meets(Stitch_Table[number].target))
+            return sew(number);
+    }
 }
 
-void Bandage_Common_View::sew()
+void Bandage_Common_View::sew(std::size_t number)
 {
-    const Stitch& stitch = Stitch_Table[stitchesMade()];
+    const Stitch& stitch = Stitch_Table[number];
     emptyHand();
     audio().play("stitches.mp3");
     Needle_Panel->setOpacity(inUse);
@@ -155,7 +156,10 @@ void Bandage_Common_View::sew()
     Closed_Wound->setOpacity(Closed_Wound->opacity() - 1);
     after(stitch.completion, &Bandage_Common_View::Tool1_Complete);
 
-    if (stitchesMade() == Stitch_Table.size()) {
+    Stitch_Armed[number] = false;
+    if (number + 1 < Stitch_Armed.size()) {
+        Stitch_Armed[number + 1] = true;
+    } else {
         Tool_Hint_Image->close();
         audio().play("i shall put on some bandage .mp3");
     }
@@ -164,7 +168,7 @@ void Bandage_Common_View::sew()
 void Bandage_Common_View::releaseNeedle()
 {
     emptyHand();
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     pulseNeedle();
     Needle->run(moveTo(0.2, needleHome));
 }
@@ -172,7 +176,7 @@ void Bandage_Common_View::releaseNeedle()
 void Bandage_Common_View::Tool1_Complete()
 {
     const Stitch& stitch = Stitch_Table[stitchesMade() - 1];
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     Tool_Complete_Burst(*this, stitch.burst, 10);
     Open_Wound->hide();
     Closed_Wound->setPicture(stitch.wound).show();
@@ -231,7 +235,7 @@ void Bandage_Common_View::unroll()
 void Bandage_Common_View::releaseBandage()
 {
     emptyHand();
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     Bandage_Roll->hide();
     Bandage_Panel->show().run(moveTo(0.25, bandageHome)).run(pulse());
 }

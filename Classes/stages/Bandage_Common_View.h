@@ -4,6 +4,8 @@
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/kit/ToolSteps.h"
 
+#include <array>
+
 namespace kelvara {
 
 /// Ends the heart, stomach and liver surgeries alike: four stitches close the wound from the top down, and a bandage
@@ -11,7 +13,7 @@ namespace kelvara {
 class Bandage_Common_View final : public Creatable<Bandage_Common_View> {
 private:
     void init() override;
-    void buildPicture(Layer& content);
+    void buildPicture();
 
     void onTouchesBegan() override;
     void onTouchesMoved() override;
@@ -23,7 +25,7 @@ private:
     void pulseNeedle();
     void pickNeedle();
     void dragNeedle();
-    void sew();
+    void sew(std::size_t number);
     void releaseNeedle();
     void Tool1_Complete();
     void Tool_Stop();
@@ -34,6 +36,7 @@ private:
     void releaseBandage();
     void Tool2_Complete();
 
+    Ref<Layer> Content_Layer;
     Ref<SettingPanel> Menu_Panel;
     Ref<HintAnimation> Hint_Layer;
     Ref<InstructionPicture> Tool_Hint_Image;
@@ -45,6 +48,7 @@ private:
         bool needle = false;
         bool bandage = false;
     } Tool_Drag_Flags;
+    std::array<bool, 4> Stitch_Armed{true, false, false, false};
     EffectId Bandage_Sound_Id = 0;
 };
 

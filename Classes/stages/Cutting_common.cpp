@@ -31,6 +31,9 @@ constexpr Seconds rubTime = 3.0;
 constexpr Rect scalpelTarget{375, 850, 30, 30};
 constexpr double cutX = 472; // of the scalpel's middle, when its tip is on the line
 constexpr double cutEndY = 440;
+// The scalpel follows the finger between these heights.
+constexpr double cutFloorY = 390;
+constexpr double cutCeilingY = 800;
 
 /// When the finger passes below a height, the line grows to a scale.
 struct Checkpoint {
@@ -116,9 +119,9 @@ void Cutting_common::onTouchesBegan()
     else if (picks(Scalpel_Panel))
         pickScalpel();
     else if (picks(Scissors_1.sprite))
-        pickClamp(Scissors_1);
+        pickClamp(Scissors_1, Scissors1_Dragging);
     else if (picks(Scissors_2.sprite))
-        pickClamp(Scissors_2);
+        pickClamp(Scissors_2, Scissors2_Dragging);
     else if (touches(Placed_Scalpel))
         Scalpel_Touch_Began = true;
 }
@@ -132,9 +135,9 @@ void Cutting_common::onTouchesMoved()
         dragScalpel();
     if (Cut_Enabled && touches(Placed_Scalpel))
         cut();
-    if (Scissors_1.dragging && dragClamp(Scissors_1))
+    if (Scissors1_Dragging && dragClamp(Scissors_1))
         placeFirstClamp();
-    if (Scissors_2.dragging && dragClamp(Scissors_2))
+    if (Scissors2_Dragging && dragClamp(Scissors_2))
         placeSecondClamp();
 }
 
@@ -150,10 +153,10 @@ void Cutting_common::onTouchesEnded()
         releaseSwab();
     if (Scalpel_Dragging)
         releaseScalpel();
-    if (Scissors_1.dragging)
-        releaseClamp(Scissors_1);
-    if (Scissors_2.dragging)
-        releaseClamp(Scissors_2);
+    if (std::exchange(Scissors1_Dragging, false))
+        sendHome(Scissors_1.sprite, 0.25, Scissors_1.home);
+    if (std::exchange(Scissors2_Dragging, false))
+        sendHome(Scissors_2.sprite, 0.25, Scissors_2.home);
 }
 
 bool Cutting_common::picks(const Sprite& tool) const
@@ -165,7 +168,7 @@ void Cutting_common::sendHome(Sprite& tool, Seconds duration, Point home)
 {
     Menu_Panel->EnableSettingPanel();
     Hint_Layer->HideRoundHint();
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     tool.setOpacity(Tool_Ready_Opacity).run(moveTo(duration, home));
 }
 
@@ -260,7 +263,7 @@ void Cutting_common::cut()
         restartCutter();
 
     const double y = Touch_Point.y;
-    if (390 < y && y < 800) {
+    if (cutFloorY < y && y < cutCeilingY) {
         Placed_Scalpel->placeAt({cutX, y - 10});
         if (checkpointsPassed_ < Cut_Checkpoints.size() && y < Cut_Checkpoints[checkpointsPassed_].below)
             passCheckpoint();
@@ -294,7 +297,7 @@ void Cutting_common::openWound()
 {
     logLine("done...done...done");
     Menu_Panel->EnableSettingPanel();
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     Cut_Line_Sprite->run(scaleTo(0.15, Cut_Checkpoints.back().lineScale)).run(sequence(wait(0.25), vanish()));
     Swab_Mark->run(sequence(wait(0.25), vanish()));
     Open_Wound->show().run(scaleTo(0.5, 1));
@@ -305,34 +308,35 @@ void Cutting_common::openWound()
 
 // The clamps.
 
-void Cutting_common::pickClamp(Clamp& clamp)
+void Cutting_common::pickClamp(const Clamp& clamp, bool& dragging)
 {
     audio().play(tapSound);
     Tool_Hint_Image->pop("Hint_Common_img_3.png");
     Hint_Layer->RoundHint(clamp.ring);
     clamp.sprite->stopActions().setScale(clampScale);
-    clamp.dragging = true;
+    dragging = true;
 }
 
-bool Cutting_common::dragClamp(Clamp& clamp)
+bool Cutting_common::dragClamp(const Clamp& clamp)
 {
     Menu_Panel->DisableSettingPanel();
     clamp.sprite->setZ(inHandZ).placeAt(Touch_Point + Point{0, 30});
     return clamp.sprite->bounds().meets(clamp.target);
 }
 
-void Cutting_common::placeClamp(Clamp& clamp)
+void Cutting_common::placeClamp(const Clamp& clamp)
 {
-    clamp.dragging = false;
     Menu_Panel->EnableSettingPanel();
     Hint_Layer->HideRoundHint();
     audio().play("scissor pick.mp3");
-    clamp.sprite->setOpacity(inUse).run(together(rotateTo(0.3, clamp.placedRotation), moveTo(0.3, clamp.placed)));
+    clamp.sprite->stopActions().setScale(clampScale).setOpacity(inUse);
+    clamp.sprite->run(together(rotateTo(0.3, clamp.placedRotation), moveTo(0.3, clamp.placed)));
     Particle_Show();
 }
 
 void Cutting_common::placeFirstClamp()
 {
+    Scissors1_Dragging = false;
     placeClamp(Scissors_1);
     Scissors_2.sprite->setOpacity(Tool_Ready_Opacity).run(Tool_Pulse(0.9, clampScale));
 }
@@ -341,15 +345,10 @@ void Cutting_common::placeSecondClamp()
 {
     logLine("\nlevel_common => %d", level_common);
     logLine("\nWhich_Character_Is_Select => %d", Which_Character_Is_Select);
+    Scissors2_Dragging = false;
     placeClamp(Scissors_2);
-    Tool_Hint_Image->close();
+    Tool_Hint_Image->hide().setScale(0);
     revealOperation();
-}
-
-void Cutting_common::releaseClamp(Clamp& clamp)
-{
-    clamp.dragging = false;
-    sendHome(clamp.sprite, 0.25, clamp.home);
 }
 
 // The reveal.

@@ -19,7 +19,6 @@ private:
         Point placed;
         Degrees placedRotation;
         Ref<Sprite> sprite{};
-        bool dragging = false;
     };
 
     void init() override;
@@ -49,13 +48,12 @@ private:
     void restartCutter();
     void openWound();
 
-    void pickClamp(Clamp& clamp);
+    void pickClamp(const Clamp& clamp, bool& dragging);
     /// True when the clamp has reached its side of the wound.
-    bool dragClamp(Clamp& clamp);
-    void placeClamp(Clamp& clamp);
+    bool dragClamp(const Clamp& clamp);
+    void placeClamp(const Clamp& clamp);
     void placeFirstClamp();
     void placeSecondClamp();
-    void releaseClamp(Clamp& clamp);
 
     void revealOperation();
     void zoomInto(Layer& holder, double speed, Seconds delay);
@@ -80,6 +78,8 @@ private:
     std::size_t checkpointsPassed_ = 0;
     bool Cotton_Dragging = false;
     bool Scalpel_Dragging = false;
+    bool Scissors1_Dragging = false;
+    bool Scissors2_Dragging = false;
     bool Cut_Enabled = false;
     bool Scalpel_Touch_Began = false; // on the placed scalpel, and has not moved across it yet
 };
