@@ -73,8 +73,7 @@ TEST_F(OpenHeart, OnlyTheNextToolCanBeTakenAndADroppedOneReturnsToTheShelf)
         player.wait(0.4);
         EXPECT_EQ(player.count("sound", tapSound), taps + 1);
         EXPECT_FALSE(player.sees(ring));
-        ASSERT_TRUE(player.sees(picture));
-        EXPECT_THAT(player.sightings(picture).back().box.centre(), IsNear(home.x, home.y));
+        EXPECT_THAT(placeOf(player, picture), IsNear(home.x, home.y));
 
         put(home);
         player.tap(handles);

@@ -19,7 +19,7 @@ void playHeartExamination(Player& player)
         player.drag(from, to);
         player.waitUntil(over, 3.1);
     }
-    player.waitUntil([&] { return !player.scene().empty(); });
+    waitOutTransition(player);
 }
 
 void playOpenHeart(Player& player)

@@ -27,7 +27,7 @@ void tapUntilGone(Player& player, std::string_view scene, Point button)
 
 void waitForTransition(Player& player)
 {
-    player.waitUntil([] { return !director().inTransition(); });
+    waitOutTransition(player);
 }
 
 } // namespace

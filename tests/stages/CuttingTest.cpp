@@ -23,7 +23,6 @@ protected:
     }
 
     void placeScalpel() { player.drag({310, 102}, {300, 780}); }
-    Point frontmost(const char* picture) const { return player.sightings(picture).back().box.centre(); }
 
     /// A tool let go halfway shows its instruction until then, and slides back to where it can be picked again.
     void expectReturnsHome(const char* picture, Point home, const char* instruction)
@@ -35,7 +34,7 @@ protected:
         EXPECT_FALSE(player.sees(homeButton));
         player.lift();
         player.wait(0.3);
-        EXPECT_THAT(frontmost(picture), IsNear(home.x, home.y));
+        EXPECT_THAT(placeOf(player, picture), IsNear(home.x, home.y));
         EXPECT_FALSE(player.sees(instruction) || player.sees("Indication.png"));
         EXPECT_TRUE(player.sees(homeButton));
     }
@@ -115,7 +114,7 @@ TEST_F(Cutting, ACutCanBeLeftAndTakenUpAgain)
     player.drag({472, 780}, {472, 600});
     EXPECT_FALSE(player.sees("Indication_Hand.png") || player.sees(wound));
     player.drag({472, 600}, {472, 700});
-    EXPECT_THAT(frontmost(scalpel), IsNear(472, 690));
+    EXPECT_THAT(placeOf(player, scalpel), IsNear(472, 690));
     EXPECT_NEAR(player.sightings("Opration_Cuting_common_part.png").at(0).box.height, 0.6 * 360, 0.01);
 
     player.drag({350, 700}, {350, 430}); // a child follows the dashed line, not the handle, and wobbles

@@ -3,11 +3,6 @@
 namespace kelvara {
 namespace {
 
-void waitOutTransition(Player& player)
-{
-    player.waitUntil([&] { return !player.scene().empty(); });
-}
-
 /// Drags only while the stage that this picture belongs to is being played.
 void dragBeside(Player& player, std::string_view landmark, Point from, Point to)
 {

@@ -28,10 +28,11 @@ MATCHER_P2(IsNear, x, y, "")
     return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01;
 }
 
-/// The middle of a picture that is drawn once, in the space of a layer in the tall layout.
+/// The middle of a picture, in the space of a layer in the tall layout; of several, the one in front.
 inline Point placeOf(const Player& player, std::string_view picture)
 {
-    return player.sightings(picture).at(0).box.centre();
+    const std::vector<Sighting> seen = player.sightings(picture);
+    return seen.at(seen.size() - 1).box.centre();
 }
 
 /// The texts came in this order, whatever else came between them.

@@ -21,6 +21,11 @@ void playCuttingScene(Player& player)
 
 } // namespace
 
+void waitOutTransition(Player& player)
+{
+    player.waitUntil([] { return !director().inTransition(); });
+}
+
 void playScene(Player& player, Surgery surgery)
 {
     const std::map<std::string, std::function<void(Player&)>> routes{
@@ -38,7 +43,7 @@ void playScene(Player& player, Surgery surgery)
         {"phase3_EarView", playEarTreatment},
         {"Heart_Done", playCompletion},
     };
-    player.waitUntil([] { return !director().inTransition(); });
+    waitOutTransition(player);
     routes.at(player.scene())(player);
 }
 
@@ -52,7 +57,7 @@ bool finishSurgery(Player& player, Surgery surgery)
             return player.scene() == "Level_screen_surgery";
         }
         if (director().inTransition())
-            player.waitUntil([] { return !director().inTransition(); });
+            waitOutTransition(player);
         else
             playScene(player, surgery);
     }

@@ -15,6 +15,8 @@ namespace kelvara {
 enum class Surgery { stomach, heart, ear, liver };
 inline constexpr std::array surgeries{Surgery::stomach, Surgery::heart, Surgery::ear, Surgery::liver};
 
+void waitOutTransition(Player& player);
+
 /// From the splash, the title or the loading screen until the surgery choice takes taps.
 void playToChoice(Player& player);
 /// Until the surgery's examination runs.
