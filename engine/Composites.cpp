@@ -1,7 +1,6 @@
 #include "engine/Action.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -111,6 +110,7 @@ private:
     std::vector<Action> parts_;
 };
 
+/// A round that is over stays over: when time runs back past the start of a later round, that round waits there.
 class Repeat final : public Step {
 public:
     Repeat(std::uint64_t times, Action action)
@@ -133,7 +133,7 @@ public:
             stopStep(*action_, playback);
             startStep(*action_, playback);
         }
-        updateStep(*action_, playback, inRound());
+        updateStep(*action_, playback, round_ == 0 ? inRound() : std::max(inRound(), 0.0));
     }
 
     void stop(Playback& playback) override { stopStep(*action_, playback); }
@@ -152,8 +152,9 @@ public:
     void start(Playback& playback) override { startStep(*action_, playback); }
     void update(Playback& playback, Seconds time) override
     {
-        const double share = time == duration() || duration() == 0 ? 1 : curve_(time / duration());
-        updateStep(*action_, playback, share * action_->duration());
+        // A curve means nothing outside 0 to 1, so the overshoot of an ease around this one passes straight through.
+        const double share = duration() > 0 ? time / duration() : 1;
+        updateStep(*action_, playback, (share > 0 && share < 1 ? curve_(share) : share) * action_->duration());
     }
     void stop(Playback& playback) override { stopStep(*action_, playback); }
 

@@ -1,17 +1,22 @@
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
 void Director::replace(std::unique_ptr<Scene> scene)
 {
+    if (!scene)
+        return;
+    std::erase_if(changes_, [](const auto& change) { return change.first == Change::push; });
     changes_.emplace_back(Change::replace, std::move(scene));
 }
 
 void Director::push(std::unique_ptr<Scene> scene)
 {
-    changes_.emplace_back(Change::push, std::move(scene));
+    if (scene && std::ranges::all_of(changes_, [](const auto& change) { return change.first == Change::pop; }))
+        changes_.emplace_back(Change::push, std::move(scene));
 }
 
 void Director::pop()

@@ -13,7 +13,8 @@ public:
 
     /// Takes the top scene's place, at once or through a transition. The first scene starts this way too.
     void replace(std::unique_ptr<Scene> scene);
-    /// Covers the top scene, which is paused whole until this one is popped.
+    /// Covers the top scene, which is paused whole until this one is popped. It gives way to a replacement, or to an
+    /// earlier cover, asked for in the same frame: a scene would otherwise lie buried with nothing to uncover it.
     void push(std::unique_ptr<Scene> scene);
     void pop();
 

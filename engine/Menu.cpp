@@ -27,15 +27,18 @@ Menu::Menu()
 
 MenuItem& Menu::addItem(std::string_view file, MenuItem::Handler handler)
 {
-    return items_.emplace_back(add<MenuItem>(file, std::move(handler)));
+    return add<MenuItem>(file, std::move(handler));
 }
 
-MenuItem* Menu::itemAt(const Touch& touch) const
+MenuItem* Menu::itemAt(const Touch& touch)
 {
     const Point point = toLocal(touch.position);
-    for (MenuItem& item : items_) {
-        if (enabled_ && item.isEnabled() && item.isShown() && item.bounds().contains(point))
-            return &item;
+    std::vector<Node*> nodes;
+    collect(nodes);
+    for (Node* node : nodes) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        if (item && enabled_ && item->isEnabled() && item->isShown() && item->bounds().contains(point))
+            return item;
     }
     return nullptr;
 }

@@ -31,9 +31,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
 private:
-    MenuItem* itemAt(const Touch& touch) const;
+    MenuItem* itemAt(const Touch& touch);
 
-    std::vector<Ref<MenuItem>> items_;
     bool enabled_ = true;
 };
 

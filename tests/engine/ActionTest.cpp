@@ -39,6 +39,23 @@ TEST_F(Actions, AnEaseOvershootsTheLastStepOfASequence)
     EXPECT_TRUE(player.waitUntil([&] { return holder.scale().x > 1.1; }, 1.5));
 }
 
+TEST_F(Actions, AnEaseDoesNotFlingTheRepeatsAndEasesInsideItOffTheirPath)
+{
+    Node& shaker =
+        scene.add<Node>().run(ease(bounceOut, repeat(8, sequence(moveBy(0.1, {5, 0}), moveBy(0.1, {-5, 0})))));
+    Node& slider = scene.add<Node>().run(ease(backInOut, sequence(ease(exponentialOut, moveTo(1, {5, 0})), wait(0.6))));
+    double shakerLeast = 0;
+    double sliderLeast = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        player.step();
+        shakerLeast = std::min(shakerLeast, shaker.position().x);
+        sliderLeast = std::min(sliderLeast, slider.position().x);
+    }
+    EXPECT_NEAR(shakerLeast, 0, 0.01);
+    EXPECT_NEAR(sliderLeast, -0.8, 0.01) << "the outer ease dips by a tenth of the whole 1.6 s";
+    EXPECT_THAT(shaker.position(), IsNear(0, 0));
+}
+
 TEST_F(Actions, LeftOverTimeCarriesOnAndStepsThatAFrameJumpsOverAreCompleted)
 {
     Node& node =

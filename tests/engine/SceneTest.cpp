@@ -115,6 +115,26 @@ TEST_F(Scenes, SeveralChangesInOneFrameOrInATransitionLeaveOneSceneAndNoLeak)
     EXPECT_EQ(Node::liveCount(), 1);
 }
 
+TEST_F(Scenes, ACoverAskedForInTheFrameOfAnotherChangeLeavesNoSceneBuried)
+{
+    const auto named = [](const char* name) { return std::make_unique<Scene>(name); };
+    director().push(named("too early"));
+    director().replace(named("home"));
+    director().push(named("too late"));
+    player.step();
+    EXPECT_EQ(player.scene(), "home");
+    EXPECT_EQ(director().depth(), 1U);
+
+    director().push(named("cover"));
+    director().push(named("second cover"));
+    player.step();
+    director().pop();
+    director().replace(nullptr);
+    player.step();
+    EXPECT_EQ(player.scene(), "home");
+    EXPECT_EQ(Node::liveCount(), 1);
+}
+
 TEST_F(Touches, EveryClaimantGetsOneMoveAFrameAndTheEndFrontFirst)
 {
     listenOn(scene.addLayer());
@@ -157,6 +177,15 @@ TEST_F(Touches, AMenuItemTakesTheTouchAndFiresOnReleaseOnlyWhileItShowsAndIsEnab
     holder.hide();
     player.tap({384, 512});
     EXPECT_EQ(trace, "!bebe");
+}
+
+TEST_F(Touches, AMenuItemMayRemoveItself)
+{
+    listenOn(scene);
+    scene.add<Menu>().addItem("Indication.png", &MenuItem::removeFromParent).placeAt({384, 512});
+    player.tap({384, 512});
+    player.tap({384, 512});
+    EXPECT_EQ(trace, "be");
 }
 
 } // namespace
