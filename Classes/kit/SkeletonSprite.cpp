@@ -89,7 +89,7 @@ void SkeletonSprite::update(Seconds /*elapsed*/)
     if (followsScale_)
         setScale(bone_->worldScale.y + offsetScale_.y, bone_->worldScale.x + offsetScale_.x);
     if (followsRotation_)
-        setRotation(offsetRotation_ - bone_->own.rotation);
+        setRotation(offsetRotation_ + bone_->own.rotation);
     if (followsPosition_)
         placeAt(bone_->worldPosition + offset_);
 }

@@ -6,7 +6,7 @@
 namespace kelvara {
 
 /// A sprite that rides on a bone of a character, as a child of that character. Each frame it takes the bone's place,
-/// its scale with the axes crosswise, and its own rotation reversed, each with an offset.
+/// its scale with the axes crosswise, and its own rotation, each with an offset.
 class SkeletonSprite final : public engine::Sprite {
 public:
     /// One without a picture or a character.

@@ -42,7 +42,8 @@ TEST_F(SkeletalKit, ASpriteRidesOnItsBoneUntilItIsToldNotTo)
     EXPECT_EQ(sprite.size(), (Size{10, 20}));
     EXPECT_EQ(sprite.position(), head.worldPosition + (Point{3, 4}));
     EXPECT_EQ(sprite.scale(), (Point{head.worldScale.y + 0.25, head.worldScale.x + 0.5}));
-    EXPECT_EQ(sprite.rotation(), 10 - head.own.rotation);
+    ASSERT_NE(head.own.rotation, 0);
+    EXPECT_EQ(sprite.rotation(), 10 + head.own.rotation);
 
     const auto pose = [&] { return std::tuple(sprite.position(), sprite.scale(), sprite.rotation()); };
     const auto frozen = pose();
