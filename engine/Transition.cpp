@@ -42,9 +42,18 @@ private:
 } // namespace
 
 Transition::Transition(Seconds duration, std::unique_ptr<Scene> incoming)
-    : duration_(duration), incoming_(adopt(std::move(incoming)))
 {
+    setUp(duration, std::move(incoming));
+}
+
+bool Transition::setUp(Seconds duration, std::unique_ptr<Scene> incoming)
+{
+    if (!incoming)
+        return false;
+    duration_ = duration;
+    incoming_ = adopt(std::move(incoming));
     incoming_->setZ(1);
+    return true;
 }
 
 void Transition::hideOutShowIn()

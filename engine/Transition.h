@@ -10,6 +10,11 @@ public:
     Transition(Seconds duration, std::unique_ptr<Scene> incoming);
 
 protected:
+    /// For a transition that calls `setUp` itself.
+    Transition() = default;
+    /// Fails when there is no incoming scene.
+    bool setUp(Seconds duration, std::unique_ptr<Scene> incoming);
+
     /// The transition has become the running scene; it must call `finish` when its time is up.
     virtual void onEnter() = 0;
     /// It is about to hand over to the incoming scene.
@@ -26,7 +31,7 @@ private:
     void enter(std::unique_ptr<Scene> outgoing);
     std::unique_ptr<Scene> exit();
 
-    Seconds duration_;
+    Seconds duration_ = 0;
     Ref<Scene> incoming_;
     Ref<Scene> outgoing_;
     bool finished_ = false;

@@ -4,20 +4,21 @@
 
 namespace kelvara {
 
-engine::Seconds CharacterIdle::playNext(engine::Character& character)
+engine::Seconds CharacterIdle::playNext(engine::Character& character, unsigned& lastSpecial)
 {
     constexpr unsigned cheer = 1;
     constexpr unsigned blink = 5;
+    constexpr engine::Seconds cheerLength = 1.6666;
     const unsigned pick = engine::dice().next() % 5 + 1;
 
     character.clearTracks();
-    if ((pick != cheer && pick != blink) || pick == Last_Special_Pick) {
+    if ((pick != cheer && pick != blink) || pick == lastSpecial) {
         character.setAnimation(0, "Idle", false);
         return interval;
     }
-    Last_Special_Pick = pick;
+    lastSpecial = pick;
     character.setAnimation(0, pick == cheer ? "Happy" : "Idle_EB", false);
-    return pick == cheer ? 1.6666 : interval;
+    return pick == cheer ? cheerLength : interval;
 }
 
 } // namespace kelvara

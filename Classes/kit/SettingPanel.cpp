@@ -72,11 +72,11 @@ void SettingPanel::OpenSettingPanel()
 
 void SettingPanel::ActionOnSettingPanel(MenuItem& sender)
 {
-    switch (sender.tag()) {
+    switch (static_cast<Tag>(sender.tag())) {
     case homeTag: goHome(); break;
     case soundTag: toggleSound(); break;
     case shareTag: share(); break;
-    default: toggleColumn(); break;
+    case settingTag: toggleColumn(); break;
     }
     logLine("\nisOpenSettingPanel = %d", isOpenSettingPanel ? 1 : 0);
 }

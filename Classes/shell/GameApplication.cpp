@@ -52,7 +52,7 @@ void measureFrame()
     My_ScreenSize = turned(large || turned(frame) == smallTallFrame ? Size{320, 480} : Size{768, 1024});
 }
 
-void useTallLayout()
+void settleLayout()
 {
     isIphone5 = true;
     I5_Width = layoutUnit;
@@ -88,7 +88,7 @@ bool GameApplication::onLaunch()
     storeSetting("Scale_Ratio", 1.0);
     storeSetting("Ad_Gravity_Bottom", true);
     GoogleAnalytics::setTrackerWithTrackingId(trackingId);
-    useTallLayout();
+    settleLayout();
 
     director().replace(SplashScreen::createScene());
     demoClass::Initialize_AdmobBanner();

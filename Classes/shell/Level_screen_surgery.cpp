@@ -2,6 +2,7 @@
 
 #include "Classes/ear/phase_3.h"
 #include "Classes/heart/Heart_Operation_View.h"
+#include "Classes/kit/CharacterIdle.h"
 #include "Classes/kit/ToolSteps.h"
 #include "Classes/liver/phase4_liver_surgery.h"
 #include "Classes/shell/FlyIn.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr unsigned languagePopupTag = 2373;
 constexpr int chosen = 254; // the opacity of the pressed button
+constexpr Seconds giggleLength = 3.5;
 
 Action swellAfter(Seconds delay)
 {
@@ -118,7 +120,8 @@ void Level_screen_surgery::onKeyReleased(Key key)
 
 auto Level_screen_surgery::touchedSurgeryButton() const -> const SurgeryButton*
 {
-    for (const SurgeryButton* button : {&Stomach_Button, &Heart_Button, &Ear_Button, &Liver_Button}) {
+    const auto Surgery_Buttons = {&Stomach_Button, &Heart_Button, &Ear_Button, &Liver_Button};
+    for (const SurgeryButton* button : Surgery_Buttons) {
         if (touches(button->sprite) && button->sprite->position() == button->home)
             return button;
     }
@@ -138,7 +141,7 @@ void Level_screen_surgery::choose(const SurgeryButton& button)
 void Level_screen_surgery::tickleDoctor()
 {
     Level_Character->clearTracks().setAnimation(1, "Tap", false);
-    restartEvery(CharacterIdle::interval, &Level_screen_surgery::lvlChar_Animtion, 3.5);
+    restartEvery(CharacterIdle::interval, &Level_screen_surgery::lvlChar_Animtion, giggleLength);
 }
 
 void Level_screen_surgery::pressBack()
@@ -158,7 +161,8 @@ void Level_screen_surgery::closeLanguagePopup()
 
 void Level_screen_surgery::lvlChar_Animtion()
 {
-    restartEvery(CharacterIdle::interval, &Level_screen_surgery::lvlChar_Animtion, idle.playNext(Level_Character));
+    const Seconds length = CharacterIdle::playNext(Level_Character, Last_Special_Anim);
+    restartEvery(CharacterIdle::interval, &Level_screen_surgery::lvlChar_Animtion, length);
 }
 
 void Level_screen_surgery::rand_effect()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Classes/kit/CharacterIdle.h"
 #include "Classes/shell/SceneLayer.h"
+#include "engine/Character.h"
 
 namespace kelvara {
 
 /// The surgery choice, where every surgery begins and ends: four organ buttons fly in over a waiting doctor.
-/// The first press of a button that has landed decides, and nothing answers after it.
+/// The first press of a button that has landed decides, and no touch is answered after it.
 class Level_screen_surgery final : public Creatable<Level_screen_surgery> {
 private:
     using Operation = void (Level_screen_surgery::*)();
@@ -44,7 +44,7 @@ private:
     void Phase_4();
 
     Ref<Character> Level_Character;
-    CharacterIdle idle;
+    unsigned Last_Special_Anim = 0;
     SurgeryButton Stomach_Button, Heart_Button, Ear_Button, Liver_Button;
     Ref<Sprite> Back_Button;
     bool Choice_Made = false;

@@ -10,15 +10,19 @@ constexpr double wideOpen = 17; // the scale at which the hole is larger than th
 
 } // namespace
 
-TransitionRoundFade::TransitionRoundFade(Seconds duration, std::unique_ptr<Scene> scene, Colour colour)
-    : Transition(duration, std::move(scene)), colour_{colour.red, colour.green, colour.blue, 0}
-{
-}
-
 std::unique_ptr<TransitionRoundFade> TransitionRoundFade::create(Seconds duration, std::unique_ptr<Scene> scene,
                                                                  Colour colour)
 {
-    return scene ? std::make_unique<TransitionRoundFade>(duration, std::move(scene), colour) : nullptr;
+    auto transition = std::make_unique<TransitionRoundFade>();
+    return transition->initWithDuration(duration, std::move(scene), colour) ? std::move(transition) : nullptr;
+}
+
+bool TransitionRoundFade::initWithDuration(Seconds duration, std::unique_ptr<Scene> scene, Colour colour)
+{
+    if (!setUp(duration, std::move(scene)))
+        return false;
+    colour_ = {colour.red, colour.green, colour.blue, 0};
+    return true;
 }
 
 void TransitionRoundFade::onEnter()

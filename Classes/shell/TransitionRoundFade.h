@@ -7,10 +7,11 @@ namespace kelvara {
 /// An iris closes over one scene and opens again over the next.
 class TransitionRoundFade final : public engine::Transition {
 public:
-    TransitionRoundFade(engine::Seconds duration, std::unique_ptr<Scene> scene, engine::Colour colour);
     /// Null when there is no scene to open on.
     static std::unique_ptr<TransitionRoundFade> create(engine::Seconds duration, std::unique_ptr<Scene> scene,
                                                        engine::Colour colour = engine::black);
+    bool initWithDuration(engine::Seconds duration, std::unique_ptr<Scene> scene,
+                          engine::Colour colour = engine::black);
 
     /// Kept, but never drawn: the iris has its picture's colours.
     engine::Colour colour() const { return colour_; }

@@ -1,5 +1,6 @@
 #include "Classes/stages/Heart_Done.h"
 
+#include "Classes/kit/CharacterIdle.h"
 #include "Classes/kit/SettingPanel.h"
 #include "Classes/kit/ToolSteps.h"
 
@@ -66,7 +67,8 @@ void Heart_Done::buildCharacter()
 
 void Heart_Done::doneChar_Animtion()
 {
-    restartEvery(CharacterIdle::interval, &Heart_Done::doneChar_Animtion, idle_.playNext(Done_Character));
+    const Seconds length = CharacterIdle::playNext(Done_Character, Last_Special_Pick);
+    restartEvery(CharacterIdle::interval, &Heart_Done::doneChar_Animtion, length);
 }
 
 } // namespace kelvara

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Classes/kit/CharacterIdle.h"
 #include "Classes/stages/CompletionScreen.h"
+#include "engine/Character.h"
 
 namespace kelvara {
 
@@ -16,7 +16,7 @@ private:
     void doneChar_Animtion();
 
     Ref<Character> Done_Character;
-    CharacterIdle idle_;
+    unsigned Last_Special_Pick = 0;
 };
 
 } // namespace kelvara

@@ -4,7 +4,6 @@
 #include "tests/support/Player.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>

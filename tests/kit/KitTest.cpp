@@ -27,8 +27,6 @@ struct Room : Creatable<Room> {
 
 class Kit : public testing::Test {
 protected:
-    Point handAt() const { return player.sightings(hand).at(0).box.centre(); }
-
     Player player;
     Room& room = player.open<Room>();
 };
@@ -105,7 +103,7 @@ TEST_F(Kit, TheRingsBoxBreathesAtItsTargetAndIsOutOfReachWhenHidden)
     EXPECT_THAT((Point{ring.bounds().width, ring.bounds().height}), IsNear(40, 32));
     player.wait(31.0 / 60);
     EXPECT_THAT((Point{ring.bounds().width, ring.bounds().height}), IsNear(160, 136));
-    EXPECT_THAT(player.sightings("Indication.png").at(0).box.centre(), IsNear(430, 560));
+    EXPECT_THAT(placeOf(player, "Indication.png"), IsNear(430, 560));
 
     room.hint->HideRoundHint();
     EXPECT_FALSE(ring.bounds().meets({-500, -500, 2000, 2000}));
@@ -117,13 +115,13 @@ TEST_F(Kit, TheHandStrokesSwingsAndBlinks)
     player.wait(0.4);
     EXPECT_FALSE(player.sees(hand));
     player.wait(0.6);
-    EXPECT_THAT(handAt(), IsNear(460, 587.5));
+    EXPECT_THAT(placeOf(player, hand), IsNear(460, 587.5));
     player.wait(5);
-    EXPECT_THAT(handAt(), IsNear(460, 775));
+    EXPECT_THAT(placeOf(player, hand), IsNear(460, 775));
 
     room.hint->TwoWayHintAnimation(0, {100, 100}, {300, 100}, 1, 1);
     player.wait(1.25);
-    EXPECT_THAT(handAt(), IsNear(250, 100));
+    EXPECT_THAT(placeOf(player, hand), IsNear(250, 100));
 
     room.hint->BlinkHint({200, 200}, 0.5);
     player.wait(0.4);
