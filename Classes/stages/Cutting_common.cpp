@@ -377,6 +377,10 @@ void Cutting_common::revealOperation()
 /// The tummy swells at this speed and is gone; after the delay the organ grows in its place.
 void Cutting_common::zoomInto(Layer& holder, double speed, Seconds delay)
 {
+    // For a few frames neither of the two fills the screen; the drape's colour shows around them instead of black.
+    constexpr Colour drape{140, 225, 208};
+    add<ColourLayer>(drape, size()).setScale(2).setZ(-1).run(sequence(wait(2.0), vanish()));
+
     Content_Layer->run(
         atSpeed(speed, ease(bounceIn, sequence(together(scaleTo(1.0, 3), moveTo(1.0, {0, -340})), vanish()))));
     holder.run(atSpeed(0.8, ease(backInOut, sequence(wait(delay), scaleTo(0.6, 1)))));
