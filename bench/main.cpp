@@ -2,6 +2,7 @@
 // that costs. What needs a fresh process is measured by running this program again with the name of a part.
 
 #include "desktop/MainLoop.h"
+#include "desktop/Memory.h"
 #include "platform/sdl/Mixer.h"
 #include "tests/support/Routes.h"
 
@@ -250,6 +251,7 @@ bool measureAll()
 
 int main(int count, char** arguments)
 try {
+    desktop::reuseFreedMemory();
     const std::string_view part = count > 1 ? arguments[1] : "";
     if (part == "empty-window")
         showEmptyWindow();

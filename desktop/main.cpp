@@ -1,5 +1,6 @@
 #include "Classes/shell/GameApplication.h"
 #include "desktop/MainLoop.h"
+#include "desktop/Memory.h"
 #include "platform/sdl/ConsoleLog.h"
 #include "platform/sdl/Events.h"
 #include "platform/sdl/Mixer.h"
@@ -52,6 +53,7 @@ fs::path dataFolder()
 
 void play(const Options& options)
 {
+    desktop::reuseFreedMemory();
     const fs::path resources = findAssets();
     sdl::ConsoleLog log(options.verbose);
     sdl::Window window(log, {.fullscreen = options.fullscreen});

@@ -6,6 +6,8 @@ namespace kelvara {
 namespace {
 
 constexpr double lensSpeed = 5;
+/// The dusk is a small, soft picture: at the size at which it is shown it would weigh as much as a whole scene.
+constexpr double overlayEnlargement = 4;
 
 struct Heading {
     const char* name;
@@ -31,7 +33,7 @@ void LensNavigator::buildNavigator(const Joystick& joystick)
     const auto addScaled = [this](std::string_view file, Point position, int z, Point scale = roundScale) -> Sprite& {
         return addSprite(file, position, z).setScale(scale.x, scale.y);
     };
-    Lens_Overlay = addScaled("Blood_backgrounds_iphone0 (2).png", screenCentre, 0);
+    Lens_Overlay = addScaled("Blood_backgrounds_iphone0 (2).png", screenCentre, 0, roundScale * overlayEnlargement);
     Journey_Lens = addScaled("Blood_Round.png", screenCentre, 0);
     const Sprite& Joystick_Base = addScaled("phase4_machine_01.png", joystick.centre, joystickZ);
     Joystick_Knob = addScaled("phase4_machine_02.png", joystick.centre, joystickZ, joystick.knobScale);

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr int sampleRate = 44100;
 constexpr int samplesPerBuffer = 1024;
 constexpr int voicesAtOnce = 32; // and as many again whenever they run out: nothing is ever dropped
-constexpr std::size_t bytesWorthKeeping = 4 << 20;
+constexpr std::size_t bytesWorthKeeping = 2 << 20;
 
 int mixerVolume(double volume)
 {
