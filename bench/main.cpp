@@ -251,11 +251,13 @@ bool measureAll()
 
 int main(int count, char** arguments)
 try {
-    desktop::reuseFreedMemory();
     const std::string_view part = count > 1 ? arguments[1] : "";
-    if (part == "empty-window")
+    if (part == "empty-window") {
         showEmptyWindow();
-    else if (part == "first-frame")
+        return 0;
+    }
+    desktop::prepareHeapForPictures();
+    if (part == "first-frame")
         showFirstFrame();
     else if (!measureAll())
         throw std::runtime_error("a surgery could not be finished");

@@ -53,7 +53,7 @@ fs::path dataFolder()
 
 void play(const Options& options)
 {
-    desktop::reuseFreedMemory();
+    desktop::prepareHeapForPictures();
     const fs::path resources = findAssets();
     sdl::ConsoleLog log(options.verbose);
     sdl::Window window(log, {.fullscreen = options.fullscreen});

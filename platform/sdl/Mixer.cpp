@@ -4,7 +4,9 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace sdl {
@@ -96,12 +98,15 @@ private:
         std::shared_ptr<Mix_Chunk> sound;
     };
 
+    /// Also lets go of the sounds that have ended.
     int freeChannel()
     {
-        int channel = 0;
-        while (static_cast<std::size_t>(channel) < voices_.size() && Mix_Playing(channel))
-            ++channel;
-        if (static_cast<std::size_t>(channel) == voices_.size())
+        for (std::size_t channel = 0; channel < voices_.size(); ++channel) {
+            if (!Mix_Playing(static_cast<int>(channel)))
+                voices_[channel] = {};
+        }
+        const auto channel = static_cast<int>(std::ranges::find(voices_, EffectId{0}, &Voice::id) - voices_.begin());
+        if (std::cmp_equal(channel, voices_.size()))
             voices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(channel + voicesAtOnce)));
         return channel;
     }
