@@ -20,7 +20,8 @@ void stepWithoutBanner(Engine& game)
 
 void Toddler::letPlay(Surgery surgery)
 {
-    const Seconds until = player_.now() + random_.between(0, chance(0.5) ? 4 : 14);
+    // Now and then long enough to get through a whole scene, or the later ones would seldom be mashed.
+    const Seconds until = player_.now() + random_.between(0, chance(0.75) ? 5 : 40);
     player_.onTouch = [this](TouchPhase phase, Touch touch) {
         fingers_[0] = {phase == TouchPhase::began || phase == TouchPhase::moved, touch.position, touch.position};
     };

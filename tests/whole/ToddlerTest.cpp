@@ -8,7 +8,7 @@ namespace {
 unsigned toddlers()
 {
     const char* wanted = std::getenv("KELVARA_TODDLERS");
-    return wanted ? static_cast<unsigned>(std::atoi(wanted)) : 16;
+    return wanted ? static_cast<unsigned>(std::atoi(wanted)) : 48;
 }
 
 class Toddlers : public testing::TestWithParam<unsigned> {};
