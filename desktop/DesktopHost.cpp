@@ -13,7 +13,7 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method, std::span<c
     log_.write("host", describeCall(method, arguments));
     if (std::string_view(method.name) == "getInstance")
         toggleExitPrompt();
-    return HostValue{};
+    return std::optional<HostValue>(std::in_place);
 }
 
 void DesktopHost::toggleExitPrompt()
