@@ -153,6 +153,7 @@ TEST_F(Kit, ASecondBurstRequestMovesThePendingBurstButDoesNotDelayIt)
     EXPECT_THAT(room.bursts->childWithTag(0)->position(), IsNear(600, 700));
 
     room.bursts->EventParticle(false, {100, 100}, 0);
+    EXPECT_EQ(player.count("sound", toolCompleteSound), 1) << "even with no delay it waits for the timers' turn";
     player.wait(4);
     EXPECT_EQ(player.count("sound", toolCompleteSound), 2);
     expectNothingAmiss(player);
