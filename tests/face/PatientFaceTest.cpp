@@ -1,6 +1,11 @@
 #include "Classes/face/PatientFace.h"
 #include "tests/face/FaceWatch.h"
 
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
 namespace kelvara {
 namespace {
 
@@ -251,6 +256,28 @@ TEST_F(CloseUp, StoppingTheEyesLeavesThemInTheHead)
     face.Stop_Eye_Rotation();
     EXPECT_THAT(at(leftEye), IsNear(334, 816));
     EXPECT_THAT(at(rightEye), IsNear(406, 816));
+}
+
+// Two frames of a series that look alike would leave a blink, a frown or a flinch unseen.
+TEST(FaceFrames, EachFrameOfALipLidOrBrowSeriesIsADrawingOfItsOwn)
+{
+    const std::regex numbered{R"((.*_(lips|eye_ani_[LR]|eyebrow_[LR]))_\d+\.png)"};
+    std::map<std::string, std::set<std::string>> drawingsBySeries;
+    std::map<std::string, int> framesBySeries;
+    for (const auto& entry : std::filesystem::directory_iterator(builtAssets())) {
+        const std::string name = entry.path().filename().string();
+        std::smatch match;
+        if (!std::regex_match(name, match, numbered))
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        drawingsBySeries[match[1]].insert({std::istreambuf_iterator<char>(file), {}});
+        ++framesBySeries[match[1]];
+    }
+    for (const std::string series : {"phase3_char1_lips", "phase3_eye_ani_L", "phase3_eye_ani_R",
+                                     "phase3_char1_eyebrow_L", "phase3_char1_eyebrow_R"})
+        EXPECT_GE(framesBySeries[series], 3) << series;
+    for (const auto& [series, frames] : framesBySeries)
+        EXPECT_EQ(drawingsBySeries[series].size(), static_cast<std::size_t>(frames)) << series;
 }
 
 } // namespace
