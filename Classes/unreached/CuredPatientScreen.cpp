@@ -17,7 +17,11 @@ void CuredPatientScreen::init()
     if (occasion_.backgroundHeight)
         addSprite("Surgery_Successfully_Done_ipad.jpg", screenCentre).setScaleY(*occasion_.backgroundHeight);
     buildDoneButton(170);
-    SettingPanel::addTo(*this, occasion_.menuZ).placeAt({-140, 175}).setScaleY(0.85);
+    SettingPanel& menu = SettingPanel::addTo(*this, occasion_.menuZ);
+    if (isIphone5)
+        menu.placeAt({-140, 175}).setScaleY(0.85);
+    else
+        menu.placeAt({-140, 250});
     Patient_Face.Build_Face_Rig();
     wakePatient();
 }

@@ -119,6 +119,28 @@ TEST(CuredPatient, TheSpareWaysOutLeadOn)
     EXPECT_TRUE(player.waitForScene("LoadingScene", 0.1));
 }
 
+TEST(CuredPatient, MakesTheBannersRoomOnlyWhenAsked)
+{
+    Player player;
+    Phase_3_Done& screen = player.open<Phase_3_Done>();
+    ScalePixels = 90.7F;
+    screen.ScaleMyView();
+    player.wait(0.6);
+    EXPECT_DOUBLE_EQ(screen.scale().y, 1) << "the host has not asked";
+
+    IsScaleWithAnimation = true;
+    screen.ScaleMyView();
+    player.wait(0.6);
+    EXPECT_THAT(screen.scale(), IsNear(1, 0.9));
+    EXPECT_FALSE(IsScaleWithAnimation);
+
+    IsScaleWithAnimation = true;
+    screen.ScaleMyView_Init();
+    EXPECT_NEAR(screen.scale().y, 0.907, 1e-6);
+    EXPECT_FALSE(IsScaleWithAnimation);
+    EXPECT_EQ(player.all("host").back(), "mainScreenFalse");
+}
+
 /// A patient whose timers are stopped, so that only the test moves her.
 class StillPatient : public testing::Test {
 protected:
