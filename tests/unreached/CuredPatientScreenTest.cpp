@@ -14,6 +14,8 @@ struct ScreenCase {
     int restingLips;
     Frames blink;
     int breathsIn11Seconds;
+    /// Back to front.
+    std::vector<std::string> stacking;
 };
 
 template <class Screen>
@@ -26,22 +28,33 @@ const Frames squeeze{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 14, 16, 1};
 const Frames wink{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
 
 const std::array screens{
-    ScreenCase{"Stomach_Done",
-               open<Stomach_Done>,
-               {"i think my patient is good now .mp3", chime, chime},
-               "phase4_",
-               15,
-               squeeze,
-               3},
     ScreenCase{
-        "phase4_Done", open<phase4_Done>, {"wow the surgery is over .mp3", chime, chime}, "phase4_", 16, squeeze, 4},
+        "Stomach_Done",
+        open<Stomach_Done>,
+        {"i think my patient is good now .mp3", chime, chime},
+        "phase4_",
+        15,
+        squeeze,
+        3,
+        {"Done_Body.png", "char_4_pent.png", "char_4_shirt.png", "phase3_char1_face.png", "phase3_Hair_3_1.png"}},
+    ScreenCase{"phase4_Done",
+               open<phase4_Done>,
+               {"wow the surgery is over .mp3", chime, chime},
+               "phase4_",
+               16,
+               squeeze,
+               4,
+               {"Done_Body.png", "char_3_pent.png", "phase4_left_hair.png", "phase4_char1_ear_L.png",
+                "phase4_char1_face.png", "phase4_char1_hair.png", "phase4_left_flower.png", "char_3_shirt.png"}},
     ScreenCase{"Phase_3_Done",
                open<Phase_3_Done>,
                {chime, "aha everything is perfect now .mp3", chime},
                "phase1_",
                15,
                wink,
-               4},
+               4,
+               {"Done_Body.png", "char_2_pent.png", "char_2_shirt.png", "phase1_char1_face.png", "phase1_Hair_1.png",
+                "hair_cut_part.png"}},
 };
 
 void PrintTo(const ScreenCase& screen, std::ostream* out)
@@ -86,6 +99,16 @@ TEST_P(EachCuredPatient, LeavesOnlyThroughTheDoneButton)
     player.tap(button);
     EXPECT_EQ(player.count("sound", "Setting_Panel_Tap_Sound.mp3"), 2);
     EXPECT_TRUE(player.waitForScene("LoadingScene", 0.25)) << "the second tap does not put it off";
+}
+
+TEST_P(EachCuredPatient, StandsInItsOwnOrderOfClothesAndHead)
+{
+    std::vector<std::string> drawn;
+    for (const Sheet& sheet : director().compose().sheets) {
+        for (const Quad& quad : sheet.quads)
+            drawn.push_back(quad.picture->name());
+    }
+    EXPECT_TRUE(inOrder(drawn, expected.stacking));
 }
 
 TEST_P(EachCuredPatient, FindsThePicturesOfEveryOperation)
