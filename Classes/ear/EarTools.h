@@ -3,6 +3,7 @@
 #include "Classes/kit/ToolSteps.h"
 
 #include <array>
+#include <limits>
 
 namespace kelvara {
 
@@ -19,7 +20,10 @@ struct EarTool {
     // In the hand.
     const char* inHand;
     const char* instruction;
-    Point handOffset; // from the finger
+    const char* hum = nullptr;                                // loops while the tool is in the hand
+    bool leapsToFinger = false;                               // at the pick, not at the first move
+    Point handOffset;                                         // from the finger
+    double highest = std::numeric_limits<double>::infinity(); // of the picture in the hand
     Point probeOffset;
     double probeScale = 0.2;
 
@@ -30,6 +34,9 @@ struct EarTool {
     Seconds burstDelay;
     Seconds pause; // from its last hit until the next tool is armed
 };
+
+/// The laser's picture is mostly lead; any higher, and the lead's end would show.
+inline constexpr double laserCeiling = 580 - 4.6 * layoutUnit;
 
 inline constexpr const char* closedTweezers = "StomachOperation_keyView_moveTweezer_01.png";
 inline constexpr const char* closedUpperArm = "StomachOperation_keyView_moveTweezer_01upr.png";
@@ -52,7 +59,10 @@ inline constexpr std::array earTools{
             .line = "i need to put some laser light .mp3",
             .inHand = "phase4_laser.png",
             .instruction = "Ear_003.png",
+            .hum = "laser (2).mp3",
+            .leapsToFinger = true,
             .handOffset = {35, -280},
+            .highest = laserCeiling,
             .probeOffset = {140, 145},
             .lingers = 1.0,
             .parking = {100000, 1},

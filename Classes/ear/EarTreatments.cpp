@@ -85,11 +85,8 @@ void phase3_EarView::laserPimple(std::size_t pimple)
     Sprite& spot = Pimples[pimple];
     spot.stopActions().run(scaleTo(0.5, 0));
     Particle_Layers[pimpleLayers[pimple]]->EventParticle(false, spot.position(), 0.6);
-    if (!allSpotsDone())
-        return;
-    if (pimple == praisedSpot)
+    if (pimple == praisedSpot && allSpotsDone())
         audio().play(praise);
-    audio().stop(Laser_Loop_Id);
 }
 
 void phase3_EarView::creamCut(std::size_t cut)

@@ -19,9 +19,6 @@ constexpr int behindBackdrop = -200;
 constexpr int overEar = 5;
 constexpr int overRings = 30;
 
-/// The laser's picture is mostly lead; any higher, and the lead's end would show.
-constexpr double laserCeiling = 580 - 4.6 * layoutUnit;
-
 struct Placing {
     Point place;
     Degrees rotation;
@@ -205,18 +202,16 @@ void phase3_EarView::pick()
     showMarks();
     if (tool == water)
         Water_Panel->setScale(1);
-    if (tool == laser) {
-        Laser_Loop_Id = audio().loop("laser (2).mp3");
+    if (traits().hum)
+        Laser_Loop_Id = audio().loop(traits().hum);
+    if (traits().leapsToFinger)
         followFinger();
-    }
 }
 
 void phase3_EarView::followFinger()
 {
-    Point held = Touch_Point + traits().handOffset;
-    if (tool == laser)
-        held.y = std::min(held.y, laserCeiling);
-    inHand().placeAt(held);
+    const Point held = Touch_Point + traits().handOffset;
+    inHand().placeAt({held.x, std::min(held.y, traits().highest)});
     Tool_Probe->placeAt(Touch_Point + traits().probeOffset).setScale(traits().probeScale);
 }
 
@@ -224,8 +219,7 @@ void phase3_EarView::putBack()
 {
     Tool_State = ToolState::ready;
     Tool_Hint_Image->close();
-    if (tool == laser)
-        audio().stop(Laser_Loop_Id);
+    fallSilent();
     if (tool == tweezers)
         releaseGerm();
     panel().show();
@@ -256,9 +250,16 @@ void phase3_EarView::hideMarks()
         ring.hide();
 }
 
+void phase3_EarView::fallSilent()
+{
+    if (traits().hum)
+        audio().stop(Laser_Loop_Id);
+}
+
 void phase3_EarView::finish()
 {
     Tool_State = ToolState::done;
+    fallSilent();
     // A restart, for a child who drains the ear in the first second, while the creation's timer is still pending.
     restartAfter(traits().pause, &phase3_EarView::tool_hintAction);
 }

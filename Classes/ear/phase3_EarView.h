@@ -52,6 +52,7 @@ private:
     void putBack();
     void showMarks();
     void hideMarks();
+    void fallSilent();
     void finish();
     void putAway();
 
