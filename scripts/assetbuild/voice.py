@@ -47,11 +47,15 @@ def speak(line, setup, scratch):
     """`setup` is the festival script that picks the voice and teaches it words."""
     spoken = scratch / "spoken.wav"
     pace = f'(set! hts_engine_params (cons (list "-r" {line.pace}) hts_engine_params))'
-    run("text2wave", "-eval", setup, "-eval", pace, "-o", spoken, stdin=line.words.encode())
-    try:
-        with wave.open(str(spoken)) as recording:
-            samples = np.frombuffer(recording.readframes(recording.getnframes()), "<i2")
-            samples = _resampled(samples, recording.getframerate())
-    except (OSError, EOFError, ValueError, wave.Error) as error:  # text2wave exits with 0 whatever went wrong
-        raise RecipeError("festival said nothing: is festvox-us-slt-hts installed?") from error
+    # text2wave exits with 0 whatever went wrong, and on a crowded machine it is now and then killed: try again.
+    for attempt in range(3):
+        try:
+            run("text2wave", "-eval", setup, "-eval", pace, "-o", spoken, stdin=line.words.encode())
+            with wave.open(str(spoken)) as recording:
+                samples = np.frombuffer(recording.readframes(recording.getnframes()), "<i2")
+                samples = _resampled(samples, recording.getframerate())
+            break
+        except (RecipeError, OSError, EOFError, ValueError, wave.Error) as error:
+            if attempt == 2:
+                raise RecipeError(f"festival said nothing ({error}): is festvox-us-slt-hts installed?") from error
     return Sound(_trimmed(samples)).fade(MARGIN / 2, MARGIN).with_rms(LEVEL)
