@@ -3,6 +3,8 @@
 #include "tests/support/Checks.h"
 #include "tests/support/Routes.h"
 
+#include "platform/images/Bitmap.h"
+
 namespace kelvara::stomach {
 namespace {
 
@@ -10,6 +12,14 @@ constexpr const char* coin = "stomuch_coin.png";
 constexpr const char* key = "StomachOperation_keyView_kEY.png";
 constexpr const char* cutLine = "StomachOperation_keyView_firstCut.png";
 constexpr const char* cutDone = "remove the object from the stomach now .mp3";
+constexpr const char* tray = "StomachOperation_keyView_Tray.png";
+constexpr const char* tube = "StomachOperation_keyView_Tube_Panel.png";
+
+/// How opaque a drawn picture is at a point of the layer; it must be drawn at its own size and unturned.
+int alphaAt(const images::Bitmap& picture, Rect box, Point point)
+{
+    return picture.at(static_cast<int>(point.x - box.x), static_cast<int>(box.top() - point.y)).alpha;
+}
 
 class StomachOpening : public testing::Test {
 protected:
@@ -60,8 +70,9 @@ TEST_F(StomachOpening, OneTouchMayPlaceTheScalpelAndCut)
     EXPECT_THAT(placeOf(player, "opera_Opration_Scalpel_Panel 02.png"), IsNear(125, 102.4));
 }
 
-TEST_F(StomachOpening, WhatWasSwallowedLandsOnTheTray)
+TEST_F(StomachOpening, WhatWasSwallowedLandsInTheDishWhichLeavesTheCreamTubeInSight)
 {
+    const images::Bitmap dish = images::load(builtAssets() / tray).value();
     for (const auto& [swallowed, picture] : {std::pair{1, coin}, {2, key}}) {
         rndmObject = swallowed;
         open();
@@ -70,10 +81,30 @@ TEST_F(StomachOpening, WhatWasSwallowedLandsOnTheTray)
 
         player.wait(3.5);
         EXPECT_EQ(player.count("sound", "key put in plate.mp3"), swallowed);
-        EXPECT_TRUE(player.boxOf("StomachOperation_keyView_Tray.png").contains(placeOf(player, picture)));
+        const Rect dishBox = player.boxOf(tray);
+        ASSERT_TRUE(dishBox.contains(placeOf(player, picture)));
+        EXPECT_EQ(alphaAt(dish, dishBox, placeOf(player, picture)), 255) << picture << " lands beside the dish";
         player.wait(1);
-        EXPECT_FALSE(player.sees(picture) || player.sees("StomachOperation_keyView_Tray.png"));
+        EXPECT_FALSE(player.sees(picture) || player.sees(tray));
     }
+
+    // Where the parked cream tube stands under the dish, no more than the dish's shadow may lie on it.
+    open();
+    cutOpen();
+    jump(player, tweezers);
+    player.wait(2);
+    const Rect dishBox = player.boxOf(tray);
+    const Rect tubeBox = player.boxOf(tube);
+    const images::Bitmap cream = images::load(builtAssets() / tube).value();
+    int covered = 0;
+    for (int x = 0; x < cream.width; ++x) {
+        for (int y = 0; y < cream.height; ++y) {
+            const Point point{tubeBox.x + x + 0.5, tubeBox.top() - y - 0.5};
+            if (cream.at(x, y).alpha == 255 && dishBox.contains(point) && alphaAt(dish, dishBox, point) > 80)
+                ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(StomachOpening, NoBrightArmLiesOnTheDimmedTweezers)
