@@ -66,6 +66,24 @@ TEST_F(Choice, OnlyTheFirstPressOfALandedButtonCounts)
     EXPECT_TRUE(player.waitForScene("Heart_Operation_View", 2));
 }
 
+TEST_F(Choice, EachLabelStaysOnItsCardAndTheFourStillMatch)
+{
+    constexpr double besideTheCard = 28; // of a button's picture, only its shadow
+    player.wait(2);
+    std::vector<double> heights;
+    for (const auto& [button, label] : {std::pair{"SS_FIRST_LEVELS01.png", "Ear Surgery"},
+                                        {"SS_THIRD_LEVELS03.png", "Stomach Surgery"},
+                                        {"FOURTH_LEVELS04.png", "Heart Surgery"},
+                                        {"SS_SECOND_LEVELS02.png", "Liver Surgery"}}) {
+        const Rect card = player.boxOf(button);
+        const Rect text = player.boxOf(label);
+        EXPECT_GE(text.x, card.x + besideTheCard) << label;
+        EXPECT_LE(text.right(), card.right() - besideTheCard) << label;
+        heights.push_back(text.height);
+    }
+    EXPECT_GE(std::ranges::min(heights), 0.8 * std::ranges::max(heights)) << "a label shrunk out of the set";
+}
+
 TEST_F(Choice, TheDoctorCheersAndBlinksInTurnAndRestsAfterATickle)
 {
     const Character& character = characterIn(choice);
