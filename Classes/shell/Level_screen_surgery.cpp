@@ -19,7 +19,7 @@ constexpr unsigned languagePopupTag = 2373;
 constexpr int chosen = 254; // the opacity of the pressed button
 constexpr Seconds giggleLength = 3.5;
 // The plate of a surgery button, less its rounded ends: a longer label is drawn smaller, so that it stays on its card.
-constexpr double labelRoom = 216;
+constexpr double labelRoom = 234;
 
 Action swellAfter(Seconds delay)
 {
@@ -76,7 +76,7 @@ auto Level_screen_surgery::addSurgeryButton(const char* picture, const char* lab
                                             Operation begin) -> SurgeryButton
 {
     const TextStyle style{
-        .font = "BradBunR.ttf", .size = 36, .colour = {245, 40, 155}, .outlineColour = white, .outlineWidth = 2};
+        .font = "BradBunR.ttf", .size = 40, .colour = {245, 40, 155}, .outlineColour = white, .outlineWidth = 2};
     Sprite& sprite = addSprite(picture, start).run(flyIn(0.8, 1.0, home));
     Label& text = sprite.add<Label>(label, style).placeAt({sprite.size().width / 2, 75});
     text.setScale(std::min(1.0, labelRoom / text.size().width));

@@ -66,9 +66,9 @@ TEST_F(Choice, OnlyTheFirstPressOfALandedButtonCounts)
     EXPECT_TRUE(player.waitForScene("Heart_Operation_View", 2));
 }
 
-TEST_F(Choice, EachLabelStaysOnItsCardAndTheFourStillMatch)
+TEST_F(Choice, EachLabelStaysOnItsButtonAndTheFourStillMatch)
 {
-    constexpr double besideTheCard = 28; // of a button's picture, only its shadow
+    constexpr double besidePlate = 22; // of a button's picture, only the plate's shadow and rounded end
     player.wait(2);
     std::vector<double> heights;
     for (const auto& [button, label] : {std::pair{"SS_FIRST_LEVELS01.png", "Ear Surgery"},
@@ -77,8 +77,8 @@ TEST_F(Choice, EachLabelStaysOnItsCardAndTheFourStillMatch)
                                         {"SS_SECOND_LEVELS02.png", "Liver Surgery"}}) {
         const Rect card = player.boxOf(button);
         const Rect text = player.boxOf(label);
-        EXPECT_GE(text.x, card.x + besideTheCard) << label;
-        EXPECT_LE(text.right(), card.right() - besideTheCard) << label;
+        EXPECT_GE(text.x, card.x + besidePlate) << label;
+        EXPECT_LE(text.right(), card.right() - besidePlate) << label;
         heights.push_back(text.height);
     }
     EXPECT_GE(std::ranges::min(heights), 0.8 * std::ranges::max(heights)) << "a label shrunk out of the set";
