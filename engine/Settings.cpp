@@ -41,8 +41,10 @@ void Settings::flush()
         fs::rename(draft, file_, error);
 
     changed_ = !stream || error;
-    if (changed_)
+    // The game flushes at every launch step; a folder that cannot be written is said once, not each time.
+    if (changed_ && !unwritable_)
         log_.write("settings", "Cannot write " + file_.string());
+    unwritable_ = changed_;
 }
 
 bool Settings::load()

@@ -35,6 +35,7 @@ private:
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool unwritable_ = false; // the last flush failed, and said so
 };
 
 } // namespace engine

@@ -140,10 +140,14 @@ TEST(Settings, ADamagedFileIsSetAsideAndAnUnwritableFolderOnlyLogged)
     EXPECT_EQ(fs::file_size(folder.path() / "s.json.damaged-2"), 2U);
 
     Settings homeless(folder.path() / "s.json.damaged/s.json", log);
-    homeless.set("count", 5);
-    homeless.flush();
-    EXPECT_EQ(homeless.get<int>("count"), 5);
-    EXPECT_THAT(log.events().back().text, testing::StartsWith("Cannot write"));
+    for (const int count : {5, 6, 7}) {
+        homeless.set("count", count);
+        homeless.flush();
+    }
+    EXPECT_EQ(homeless.get<int>("count"), 7);
+    EXPECT_EQ(log.events().back().text, "Cannot write " + (folder.path() / "s.json.damaged/s.json").string());
+    EXPECT_EQ(std::ranges::count(log.events(), log.events().back().text, &headless::Event::text), 1)
+        << "said once, not at every flush";
 }
 
 } // namespace
