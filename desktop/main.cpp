@@ -1,6 +1,7 @@
 #include "Classes/shell/GameApplication.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Memory.h"
+#include "desktop/Quiet.h"
 #include "platform/sdl/ConsoleLog.h"
 #include "platform/sdl/Events.h"
 #include "platform/sdl/Mixer.h"
@@ -54,6 +55,7 @@ fs::path dataFolder()
 void play(const Options& options)
 {
     desktop::prepareHeapForPictures();
+    const desktop::QuietErrors quiet(!options.verbose); // until play ends, so that main can still say why
     const fs::path resources = findAssets();
     sdl::ConsoleLog log(options.verbose);
     sdl::Window window(log, {.fullscreen = options.fullscreen});

@@ -3,6 +3,8 @@
 #include "tests/desktop/Command.h"
 #include "tests/support/Checks.h"
 
+#include <fstream>
+
 namespace kelvara {
 namespace {
 
@@ -52,6 +54,24 @@ TEST(Program, RunsInstalledFromAnyFolderWithoutSoundAndKeepsItsSettings)
     EXPECT_THAT(outcome.output, HasSubstr("host: sendScreen Kelvara : Main_screen_surgry"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("missing")));
     EXPECT_TRUE(fs::exists(prefix.path() / "kelvara/settings.json"));
+
+    // The sound library complains about a damaged tune on the standard error stream; only --verbose lets it out.
+    std::ofstream(prefix.path() / "share/kelvara/Main_Screen_Sound.mp3") << "not a tune";
+    const struct {
+        const char* option;
+        bool says;
+    } runs[]{{"--verbose", true}, {"", false}};
+    for (const auto& [option, says] : runs) {
+        fs::remove(prefix.path() / "kelvara/settings.json");
+        const Outcome damaged =
+            runCommand("cd / && XDG_DATA_HOME=" + here + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + here +
+                       "/bin/kelvara " + option + " & until [ -e " + here +
+                       "/kelvara/settings.json ] || ! kill -0 $!; do sleep 0.1; done; sleep 1; "
+                       "kill $!; wait $!");
+        EXPECT_EQ(damaged.status, 0);
+        EXPECT_EQ(damaged.output.find("Main_Screen_Sound.mp3") != std::string::npos, says) << damaged.output;
+        EXPECT_EQ(damaged.output.empty(), !says) << damaged.output;
+    }
 }
 
 TEST(Drive, PrintsEachEventWithItsTimeAndRepeatsItself)
