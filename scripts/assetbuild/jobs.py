@@ -35,7 +35,11 @@ def run(*command, stdin=None):
     except OSError as error:
         raise RecipeError(f"{command[0]}: {error.strerror}") from error
     if done.returncode != 0:
-        raise RecipeError(f"{command[0]}: {done.stderr.decode(errors='replace').strip()}")
+        said = done.stderr.decode(errors="replace").strip()
+        # A tool that the system kills, say for want of memory, dies without a word.
+        if not said:
+            said = f"killed by signal {-done.returncode}" if done.returncode < 0 else f"exit status {done.returncode}"
+        raise RecipeError(f"{command[0]}: {said}")
     return done.stdout
 
 
