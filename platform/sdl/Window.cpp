@@ -104,12 +104,15 @@ void Window::open(std::string_view /*name*/)
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 
+    // Without a window manager nothing resizes a full-screen window, so it is made as large as the display.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit * frameWidth, unit * frameHeight};
+    if (options_.fullscreen)
+        SDL_GetDisplayBounds(0, &place);
+
     // Asking for OpenGL now saves SDL from making the window twice.
     for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        if (!window_) {
-            window_.reset(SDL_CreateWindow(options_.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           unit * frameWidth, unit * frameHeight, flags | graphics));
-        }
+        if (!window_)
+            window_.reset(SDL_CreateWindow(options_.title, place.x, place.y, place.w, place.h, flags | graphics));
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, options_.waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_)

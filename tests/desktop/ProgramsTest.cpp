@@ -74,6 +74,16 @@ TEST(Program, RunsInstalledFromAnyFolderWithoutSoundAndKeepsItsSettings)
     }
 }
 
+TEST(Program, FillsTheScreenWhenAskedEvenWithoutAWindowManager)
+{
+    const TemporaryFolder folder;
+    const Outcome outcome =
+        runCommand("xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' sh -c 'XDG_DATA_HOME=" +
+                   folder.path().string() + " SDL_AUDIODRIVER=dummy " + game +
+                   " --fullscreen & xdotool search --sync --onlyvisible --name ^Kelvara$ getwindowgeometry; kill $!'");
+    EXPECT_THAT(outcome.output, HasSubstr("Geometry: 1280x800"));
+}
+
 TEST(Drive, PrintsEachEventWithItsTimeAndRepeatsItself)
 {
     const TemporaryFolder folder;
