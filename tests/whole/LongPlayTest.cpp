@@ -6,7 +6,9 @@
 
 #include <malloc.h>
 
+#include <array>
 #include <fstream>
+#include <memory>
 
 namespace kelvara {
 namespace {
@@ -19,6 +21,26 @@ std::string contentOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+struct Release {
+    void operator()(void* block) const { ::operator delete(block); }
+};
+
+/// malloc keeps a few freed blocks of each small size aside for the thread that freed them and counts them as in use;
+/// how many depends on what the program freed last, so the count drifts by tens of kilobytes as play goes on. Filling
+/// every one of those caches to the brim before each measure makes them weigh the same every time.
+std::size_t bytesInUse()
+{
+    constexpr std::size_t largestCached = 1032;
+    constexpr std::size_t step = 16;
+    constexpr int blocksPerSize = 16; // more than any cache holds; the rest go back to the heap as free
+    for (std::size_t size = 24; size <= largestCached; size += step) {
+        std::array<std::unique_ptr<void, Release>, blocksPerSize> blocks;
+        for (auto& block : blocks)
+            block.reset(::operator new(size));
+    }
+    return mallinfo2().uordblks;
+}
+
 TEST(LongPlay, TwentySurgeriesLeaveNoMoreBehindThanFour)
 {
     Player player;
@@ -27,7 +49,7 @@ TEST(LongPlay, TwentySurgeriesLeaveNoMoreBehindThanFour)
             EXPECT_TRUE(finishSurgery(player, surgery));
         expectNothingAmiss(player);
         player.recorder.forgetEvents();
-        return std::pair(Node::liveCount(), static_cast<double>(mallinfo2().uordblks));
+        return std::pair(Node::liveCount(), static_cast<double>(bytesInUse()));
     };
     const auto [nodes, bytes] = playAllFour();
     for (int round = 2; round < 5; ++round)
@@ -35,7 +57,7 @@ TEST(LongPlay, TwentySurgeriesLeaveNoMoreBehindThanFour)
     const auto [nodesLater, bytesLater] = playAllFour();
 
     EXPECT_EQ(nodesLater, nodes);
-    EXPECT_NEAR(bytesLater, bytes, 64 * 1024) << "more than the allocator's own slack";
+    EXPECT_NEAR(bytesLater, bytes, 4 * 1024) << "something is kept from each surgery";
     std::printf("%d nodes; %.0f bytes after four surgeries, %.0f after twenty\n", nodes, bytes, bytesLater);
 }
 
