@@ -1,7 +1,6 @@
 #include "Classes/face/PatientFace.h"
 #include "tests/face/FaceWatch.h"
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -269,8 +268,7 @@ TEST(FaceFrames, EachFrameOfALipLidOrBrowSeriesIsADrawingOfItsOwn)
         std::smatch match;
         if (!std::regex_match(name, match, numbered))
             continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        drawingsBySeries[match[1]].insert({std::istreambuf_iterator<char>(file), {}});
+        drawingsBySeries[match[1]].insert(contentOf(entry.path()));
         ++framesBySeries[match[1]];
     }
     for (const std::string series : {"phase3_char1_lips", "phase3_eye_ani_L", "phase3_eye_ani_R",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace engine {
 
@@ -47,6 +48,13 @@ inline testing::AssertionResult inOrder(const std::vector<std::string>& all, con
         ++next;
     }
     return testing::AssertionSuccess();
+}
+
+/// The whole of a file, or nothing when it cannot be read.
+inline std::string contentOf(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// No asset was missing, no effect loops on, and no scene lies covered.
