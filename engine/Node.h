@@ -99,7 +99,8 @@ public:
     bool hasActions() const { return schedule_.hasActions(); }
 
     // A timer is named by its callback. Starting one that is already scheduled only sets its interval: the count goes
-    // on, and a pending one-shot stays due when it was. A restart counts anew.
+    // on, and a pending one-shot stays due when it was. A restart counts anew. A lambda names no timer, so each call
+    // that starts one is honoured at its own time, and only `cancelTimers` stops it.
 
     void after(Seconds delay, Callback callback);
     void every(Seconds interval, Callback callback, std::optional<Seconds> firstDelay = {});

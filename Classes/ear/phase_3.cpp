@@ -153,9 +153,9 @@ void phase_3::land()
     hint_phase_3->HideHint();
 }
 
-void phase_3::phase_3_partical()
+void phase_3::phase_3_partical(Seconds delay)
 {
-    Tool_Complete_Burst(*this, leftEar, 50);
+    Tool_Complete_Burst(*this, leftEar, 50, delay);
 }
 
 // The shaver
@@ -190,7 +190,7 @@ void phase_3::EnableTorchTool()
     hint_phase_3->HideHint();
     torch.Tool_Panel->setOpacity(255);
     arm(torch, pulse());
-    after(1.0, &phase_3::phase_3_partical);
+    phase_3_partical(1.0);
 }
 
 // The torch
@@ -214,7 +214,7 @@ void phase_3::lightEar()
     // Not the dropper's own action: a quick child's drag would stop that, and leave the dropper faint.
     run(sequence(wait(1.0), call([this] { dropper.Tool_Panel->setOpacity(255); })));
     run(sequence(wait(2.0), SoundAction::create("aw time to put some ear drops .mp3", 3.0)));
-    after(2.2, &phase_3::phase_3_partical);
+    phase_3_partical(2.2);
 }
 
 // The ear drops
@@ -231,7 +231,7 @@ void phase_3::placeDropper()
     land();
     dropper.Tool_Panel->run(sequence(moveTo(0.5, {298, 905}), call([this] { drop_move(); })));
     dropper.Tool_Hint_Image->hide();
-    after(2.0, &phase_3::phase_3_partical);
+    phase_3_partical(2.0);
 }
 
 void phase_3::drop_move()
@@ -272,7 +272,7 @@ void phase_3::placeEndoscope()
     Scope_Picture->run(moveTo(0.8, {232, 208}));
     endoscope.Tool_Hint_Image->hide();
     Menu_Panel->EnableSettingPanel();
-    after(0.8, &phase_3::phase_3_partical);
+    phase_3_partical(0.8);
     after(2.0, &phase_3::redirect_earview);
 }
 

@@ -47,7 +47,8 @@ private:
     void dragEndoscope();
     void placeEndoscope();
 
-    void phase_3_partical();
+    /// The reward at the left ear, some time after a step.
+    void phase_3_partical(Seconds delay);
     void redirect_earview();
 
     Tool shaver{{100, shelfY(240)}};

@@ -14,6 +14,7 @@ constexpr Point parked{10000, 10000};
 // What shows in front of the artery, and what behind it.
 constexpr int frontZ = 4;
 constexpr int backZ = 3;
+constexpr int burstZ = 500;
 
 } // namespace
 
@@ -151,7 +152,7 @@ void Heart_Operation_Start_View::emptyHand(Tool tool)
 
 void Heart_Operation_Start_View::Step_Particle(Point place)
 {
-    Tool_Complete_Burst(*this, place, 500);
+    Tool_Complete_Burst(*this, place, burstZ);
 }
 
 // The clamps.
@@ -378,7 +379,7 @@ void Heart_Operation_Start_View::spreadCream(Point from, Point to, Seconds soakT
     Cream_Tube->run(sequence(wait(2), moveTo(0.4, creamHome), appear()));
     Cream_Spread->run(sequence(appear(), wait(0.5), fadeIn(1), wait(0.8), fadeOut(soakTime), vanish()));
     after(2.0, &Heart_Operation_Start_View::Set_Touch_True);
-    after(2.5, &Heart_Operation_Start_View::Tube_Particle);
+    Tube_Particle(2.5);
 }
 
 void Heart_Operation_Start_View::creamFirstSeam()
@@ -412,9 +413,9 @@ void Heart_Operation_Start_View::Set_Touch_True()
     audio().stop(Cream_Sound_Id);
 }
 
-void Heart_Operation_Start_View::Tube_Particle()
+void Heart_Operation_Start_View::Tube_Particle(Seconds delay)
 {
-    Step_Particle({380, 790});
+    Tool_Complete_Burst(*this, {380, 790}, burstZ, delay);
 }
 
 void Heart_Operation_Start_View::Tube_Opactity_Less()

@@ -61,7 +61,8 @@ private:
     void creamSecondSeam();
     void releaseCream();
     void Set_Touch_True();
-    void Tube_Particle();
+    /// The reward over the new tube, some time after a pass of cream.
+    void Tube_Particle(Seconds delay);
     void Tube_Opactity_Less();
     void Scene_Replace();
 

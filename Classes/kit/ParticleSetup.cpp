@@ -11,32 +11,28 @@ constexpr int aboveEverything = 1215752192;
 
 void ParticleSetup::ResetParticle(bool atTopCentre, Point point, Seconds delay)
 {
-    topCentreBurst = atTopCentre;
-    burstPoint = point;
-    after(delay, &ParticleSetup::ResetTimer);
+    after(delay, [=, this] { ResetTimer(atTopCentre, point); });
 }
 
-void ParticleSetup::EventParticle(bool atTopCentre, Point point, Seconds delay)
+void ParticleSetup::EventParticle(bool /*atTopCentre*/, Point point, Seconds delay)
 {
-    topCentreBurst = atTopCentre;
-    burstPoint = point;
-    after(delay, &ParticleSetup::event_complete);
+    after(delay, [=, this] { event_complete(point); });
 }
 
-void ParticleSetup::ResetTimer()
+void ParticleSetup::ResetTimer(bool atTopCentre, Point point)
 {
-    if (topCentreBurst) {
+    if (atTopCentre) {
         audio().stopAllEffects();
         Tool_Complete_Burst(*this, {384, 1024}, 9990);
     } else {
-        Tool_Complete_Burst(*this, burstPoint, aboveEverything);
+        Tool_Complete_Burst(*this, point, aboveEverything);
     }
 }
 
-void ParticleSetup::event_complete()
+void ParticleSetup::event_complete(Point point)
 {
     audio().play(toolCompleteSound);
-    add<ParticleSystem>("pop.plist").placeAt(burstPoint).setZ(aboveEverything);
+    add<ParticleSystem>("pop.plist").placeAt(point).setZ(aboveEverything);
 }
 
 } // namespace kelvara

@@ -5,21 +5,18 @@
 namespace kelvara {
 
 /// Fires a burst with its chime some time after it is asked to, so that a scene needs no timer of its own for it.
-/// Requests do not queue: a second one only changes where the pending burst goes.
+/// Each request is honoured at its own time and place, however many are pending.
 class ParticleSetup final : public Creatable<ParticleSetup, GameLayer> {
 public:
     /// The tool-complete burst: at the point, or alone at the top of the screen.
     void ResetParticle(bool atTopCentre, Point point, Seconds delay);
-    /// The small pop of one treated spot.
+    /// The small pop of one treated spot. It always goes to the point.
     void EventParticle(bool atTopCentre, Point point, Seconds delay);
 
 private:
     void init() override {}
-    void ResetTimer();
-    void event_complete();
-
-    bool topCentreBurst = false;
-    Point burstPoint;
+    void ResetTimer(bool atTopCentre, Point point);
+    void event_complete(Point point);
 };
 
 } // namespace kelvara

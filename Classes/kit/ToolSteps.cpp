@@ -31,6 +31,11 @@ ParticleSystem& Tool_Complete_Burst(Node& parent, Point place, int z)
     return burst;
 }
 
+void Tool_Complete_Burst(Node& parent, Point place, int z, Seconds delay)
+{
+    parent.after(delay, [&parent, place, z] { Tool_Complete_Burst(parent, place, z); });
+}
+
 ParticleSystem& addWaitingBurst(Node& parent, int z)
 {
     return parent.add<ParticleSystem>(toolCompleteParticles).setZ(z).stop();

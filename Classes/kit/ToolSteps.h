@@ -32,6 +32,8 @@ Action springTo(Seconds duration, Point home);
 
 /// The stars and the chime that reward a finished step.
 ParticleSystem& Tool_Complete_Burst(Node& parent, Point place, int z);
+/// The same, `delay` from now. Each request is a burst of its own, however many are pending: a quick child misses none.
+void Tool_Complete_Burst(Node& parent, Point place, int z, Seconds delay);
 /// A burst that waits to be fired by `fireBurst`.
 ParticleSystem& addWaitingBurst(Node& parent, int z);
 void fireBurst(ParticleSystem& burst, Point place);

@@ -218,7 +218,7 @@ void StomachOperation_KeyView::finishCut()
 {
     Scalpel_Dragging = false;
     audio().play("remove the object from the stomach now .mp3");
-    after(0.5, &StomachOperation_KeyView::Particle_Show);
+    Particle_Show(0.5);
     Scalpel_Panel->show().placeAt(scalpelHome).setOpacity(used);
     Placed_Scalpel->hide();
     Tweezers->setOpacity(ready).run(Tool_Pulse(1.2, 1, 0.4));
@@ -284,7 +284,7 @@ void StomachOperation_KeyView::Processing_Tool2_Step2()
     Swallowed_Object->run(sequence(wait(0.5), moveBy(0.5, {35, -100}), call(Object_Tray_Sound), //
                                    wait(0.5), moveBy(1, {1000, 0})));
     Object_Tray->run(sequence(wait(1.5), moveBy(0.5, {1000, 0})));
-    after(1.0, &StomachOperation_KeyView::Particle_Show);
+    Particle_Show(1.0);
 }
 
 void StomachOperation_KeyView::Processing_Tool2_Step3()
@@ -317,7 +317,7 @@ void StomachOperation_KeyView::spreadCream()
     Tube_Panel->setOpacity(busy).run(sequence(wait(1.9), appear()));
     Cream_Spread->stopActions().run(sequence(fadeIn(1.5), wait(0.5), fadeOut(0.5)));
     Cut_Line_Sprite->run(sequence(wait(1.5), fadeOut(0.5)));
-    after(3.0, &StomachOperation_KeyView::Particle_Show);
+    Particle_Show(3.0);
     after(2.0, &StomachOperation_KeyView::Tube_Opacity_Less);
 }
 
@@ -332,9 +332,9 @@ void StomachOperation_KeyView::Scene_Replace()
     handOverToBandage();
 }
 
-void StomachOperation_KeyView::Particle_Show()
+void StomachOperation_KeyView::Particle_Show(Seconds delay)
 {
-    Tool_Complete_Burst(*this, {480, 540}, 20);
+    Tool_Complete_Burst(*this, {480, 540}, 20, delay);
 }
 
 } // namespace kelvara

@@ -44,7 +44,8 @@ private:
     void Tube_Opacity_Less();
     void Scene_Replace();
 
-    void Particle_Show();
+    /// The reward over the stomach, some time after a step.
+    void Particle_Show(Seconds delay);
 
     Ref<HintAnimation> Hint_Layer;
     Ref<Sprite> Swipe_Hand, Incision_Marker, Tool_Probe;

@@ -51,6 +51,14 @@ TEST_F(Timers, StartingOneAgainOnlySetsItsInterval)
     EXPECT_THAT(clock.ticks, ElementsAre(30, 90, 120, 126, 186));
 }
 
+TEST_F(Timers, ALambdaNamesNoTimerSoEachOneFiresAtItsOwnTime)
+{
+    clock.after(0.5, [this] { clock.tick(); });
+    clock.after(0.25, [this] { clock.tick(); });
+    player.wait(1);
+    EXPECT_THAT(clock.ticks, ElementsAre(15, 30));
+}
+
 TEST_F(Timers, ZeroMeansTheNextFrameAfterItsPerFrameStep)
 {
     clock.every(0, &Clock::tick);

@@ -115,9 +115,10 @@ TEST_F(OpenHeart, EachSeamNeedsItsOwnPickAndTheStageClosesAfterTheSecond)
     expectNothingAmiss(player);
 }
 
-TEST_F(OpenHeart, AQuickSecondSeamLeavesNoCreamSoundPlaying)
+TEST_F(OpenHeart, AQuickSecondSeamLeavesNoCreamSoundPlayingAndEarnsItsOwnBurst)
 {
     mendArtery();
+    const int chimes = player.count("sound", toolCompleteSound);
     put(cream);
     player.wait(0.5);
     put(artery); // the tube lies hidden where it landed
@@ -125,6 +126,8 @@ TEST_F(OpenHeart, AQuickSecondSeamLeavesNoCreamSoundPlaying)
     EXPECT_THAT(player.recorder.loops(), ElementsAre("cream.mp3"));
     player.wait(2);
     EXPECT_THAT(player.recorder.loops(), IsEmpty());
+    player.wait(0.6);
+    EXPECT_EQ(player.count("sound", toolCompleteSound), chimes + 2) << "one for each seam";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Classes/kit/ToolSteps.h"
 #include "tests/support/Checks.h"
 
+#include <ranges>
+
 namespace kelvara {
 namespace {
 
@@ -144,18 +146,29 @@ TEST_F(Kit, ATimedSoundIsCutWhenItsTimeIsOverButNotWhenItIsRemoved)
     EXPECT_TRUE(player.recorder.isPlaying("heart beat.mp3"));
 }
 
-TEST_F(Kit, ASecondBurstRequestMovesThePendingBurstButDoesNotDelayIt)
+TEST_F(Kit, EachBurstRequestIsHonouredAtItsOwnTimeAndPlaceThoughAnotherIsPending)
 {
+    const auto burstPlaces = [&] {
+        std::vector<Node*> nodes;
+        room.bursts->collect(nodes);
+        std::vector<Point> places;
+        for (const Node* node : nodes | std::views::drop(1))
+            places.push_back(node->position());
+        return places;
+    };
     room.bursts->ResetParticle(false, {100, 100}, 0.5);
     room.bursts->ResetParticle(false, {600, 700}, 3);
     player.wait(0.5);
     ASSERT_EQ(player.count("sound", toolCompleteSound), 1);
-    EXPECT_THAT(room.bursts->childWithTag(0)->position(), IsNear(600, 700));
+    EXPECT_THAT(burstPlaces(), ElementsAre(IsNear(100, 100)));
 
-    room.bursts->EventParticle(false, {100, 100}, 0);
+    room.bursts->EventParticle(false, {200, 300}, 0);
     EXPECT_EQ(player.count("sound", toolCompleteSound), 1) << "even with no delay it waits for the timers' turn";
-    player.wait(4);
+    player.wait(2.4);
     EXPECT_EQ(player.count("sound", toolCompleteSound), 2);
+    player.wait(0.2);
+    EXPECT_EQ(player.count("sound", toolCompleteSound), 3);
+    EXPECT_THAT(burstPlaces(), ElementsAre(IsNear(100, 100), IsNear(200, 300), IsNear(600, 700)));
     expectNothingAmiss(player);
 }
 

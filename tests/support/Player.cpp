@@ -78,7 +78,7 @@ void Player::step()
 
 void Player::wait(Seconds duration)
 {
-    for (long frame = framesIn(duration); frame > 0; --frame)
+    for (long frame = framesIn(pace * duration); frame > 0; --frame)
         step();
 }
 
@@ -166,7 +166,7 @@ void Player::slideTo(Point point)
 
 void Player::hover(Seconds duration)
 {
-    for (long frame = framesIn(duration); frame > 0; --frame)
+    for (long frame = framesIn(pace * duration); frame > 0; --frame)
         move(onScreen(finger_ + Point{frame % 2 == 0 ? 1.0 : 0.0, 0}));
 }
 

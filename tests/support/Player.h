@@ -108,6 +108,8 @@ public:
     Engine& game() const { return *engine_; }
 
     Point miss;
+    /// How long the pauses of `wait` and `hover` last: 1 as asked, less for a quicker child.
+    double pace = 1;
     /// Runs in place of the game's step, which it must take; for those who draw or measure each frame.
     std::function<void(Engine&)> playFrame = &Engine::step;
     /// Sees each touch on its way to the game.
