@@ -71,8 +71,8 @@ def _make(job, folder):
         return False
 
 
-def build(wanted, folder):
-    """Brings the folder up to date. Returns whether every file could be made."""
+def build(wanted, folder, label="assets"):
+    """Brings the folder up to date, and says so under the label. Returns whether every file could be made."""
     twice = [name for name, count in Counter(job.name for job in wanted).items() if count > 1]
     if twice:
         print("more than one source for: " + ", ".join(twice), file=sys.stderr)
@@ -91,5 +91,5 @@ def build(wanted, folder):
 
     ledger.write_text(json.dumps({job.name: "" if job.name in failed else job.fingerprint for job in wanted}, indent=0))
     if stale:
-        print(f"assets: made {len(stale) - len(failed)} of {len(wanted)}")
+        print(f"{label}: made {len(stale) - len(failed)} of {len(wanted)}")
     return not failed
