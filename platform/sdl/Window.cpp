@@ -248,6 +248,30 @@ void Window::drawApart(const Sheet& sheet, Size design, const SDL_Rect& area)
     SDL_RenderCopy(renderer(), fadingSheet_.get(), nullptr, nullptr);
 }
 
+// A software renderer compiles code for each kind of quad when it first draws one, which takes longer than a frame.
+// A kind is a target (the window or a fading sheet), a blending, and a texture: none, or one whose width and height
+// each are a power of two or not. Drawing one of each while the first frame is up spares the frames of play, such as
+// the first in which a scene fades in with pictures of a new shape.
+void Window::drawEveryKindOfQuad()
+{
+    const auto texture = [this](int width, int height) {
+        return Texture(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    };
+    const std::array<Texture, 5> textures{Texture(), texture(3, 3), texture(2, 3), texture(3, 2), texture(2, 2)};
+    const Texture sheet = newTarget({1, 1});
+
+    // The quads have no area, so nothing is drawn.
+    for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), sheet.get()}) {
+        SDL_SetRenderTarget(renderer(), target);
+        for (const Texture& picture : textures) {
+            for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
+                Geometry{picture.get(), blending, {}}.draw(renderer());
+        }
+    }
+    SDL_SetRenderTarget(renderer(), nullptr);
+    SDL_RenderFlush(renderer());
+}
+
 void Window::present(const Frame& frame)
 {
     if (std::ranges::all_of(frame.sheets, [](const Sheet& sheet) { return sheet.opacity == 255; }))
@@ -255,6 +279,10 @@ void Window::present(const Frame& frame)
     prepareSomePictures();
     draw(frame, frameInPixels());
     SDL_RenderPresent(renderer());
+    if (!everyKindDrawn_) {
+        drawEveryKindOfQuad();
+        everyKindDrawn_ = true;
+    }
 }
 
 bool Window::save(const Frame& frame, Size pixels, const fs::path& file)

@@ -52,6 +52,8 @@ public:
 private:
     SDL_Rect frameInPixels() const;
     Texture newTarget(engine::Size size) const;
+    /// Readies the renderer for every kind of quad that a frame may hold.
+    void drawEveryKindOfQuad();
     /// Returns whether they are all textures already.
     bool hurryPicturesOf(const engine::Sheet& sheet);
     /// Makes textures ahead of need, a few a frame, so that no one frame has to make them all.
@@ -67,6 +69,7 @@ private:
     Texture fadingSheet_; // only while a scene fades
     Decoder decoder_;
     std::vector<std::weak_ptr<const TexturePicture>> arriving_;
+    bool everyKindDrawn_ = false;
 };
 
 } // namespace sdl
