@@ -9,6 +9,8 @@ void SplashScreen::init()
 {
     demoClass::KIVPromotion_HideMoreButton();
     addSprite("Default.png", screenCentre);
+    for (const char* picture : {"SS_Main_background.png", "main s.png"})
+        Title_Pictures.push_back(assets().picture(picture));
     after(0.5, &SplashScreen::RunMyScene);
 }
 

@@ -13,6 +13,9 @@ public:
 private:
     void init() override;
     void RunMyScene();
+
+    /// The title follows without a fade, so its first frame would wait for its largest pictures: they decode meanwhile.
+    std::vector<std::shared_ptr<const Picture>> Title_Pictures;
 };
 
 } // namespace kelvara
