@@ -263,20 +263,26 @@ void Cutting_common::cut()
         restartCutter();
 
     const double y = Touch_Point.y;
-    if (cutFloorY < y && y < cutCeilingY) {
+    if (cutFloorY < y && y < cutCeilingY)
         Placed_Scalpel->placeAt({cutX, y - 10});
-        if (checkpointsPassed_ < Cut_Checkpoints.size() && y < Cut_Checkpoints[checkpointsPassed_].below)
-            passCheckpoint();
-    }
+    passCheckpointsAbove(y);
     if (y <= cutEndY)
         openWound();
 }
 
-void Cutting_common::passCheckpoint()
+// A quick finger may pass several checkpoints between two touch events, or land below the last one at once: they all
+// count, so that the line's end always brings its voice line and burst before the wound opens.
+void Cutting_common::passCheckpointsAbove(double y)
 {
-    const Checkpoint& checkpoint = Cut_Checkpoints[checkpointsPassed_++];
-    Cut_Line_Sprite->show().run(scaleTo(checkpoint.growth, checkpoint.lineScale));
-    if (checkpointsPassed_ == 1)
+    const std::size_t before = checkpointsPassed_;
+    while (checkpointsPassed_ < Cut_Checkpoints.size() && y < Cut_Checkpoints[checkpointsPassed_].below)
+        ++checkpointsPassed_;
+    if (checkpointsPassed_ == before)
+        return;
+
+    const Checkpoint& furthest = Cut_Checkpoints[checkpointsPassed_ - 1];
+    Cut_Line_Sprite->show().run(scaleTo(furthest.growth, furthest.lineScale));
+    if (before == 0)
         Hint_Layer->HideHint();
 
     if (checkpointsPassed_ < Cut_Checkpoints.size()) {

@@ -44,7 +44,7 @@ private:
     void releaseScalpel();
 
     void cut();
-    void passCheckpoint();
+    void passCheckpointsAbove(double y);
     void restartCutter();
     void openWound();
 

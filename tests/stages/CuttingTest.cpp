@@ -122,16 +122,40 @@ TEST_F(Cutting, ACutCanBeLeftAndTakenUpAgain)
     EXPECT_EQ(player.count("sound", openItLine), 1);
 }
 
-TEST_F(Cutting, AStrokeTooFastForItsCheckpointsStillOpensTheWound)
+/// However few moves a quick finger makes along the line, the wound opens with its voice line and one burst.
+TEST(CuttingFast, AStrokeOfFewMovesOpensTheWoundWithItsVoiceLineAndBurst)
 {
-    clean();
-    placeScalpel();
-    player.press({472, 780});
-    for (const double y : {690, 590, 490, 385})
-        player.move(onScreen({472, y}));
-    player.wait(0.5);
-    EXPECT_TRUE(player.sees(wound));
-    EXPECT_FALSE(player.heard(openItLine));
+    struct Case {
+        const char* name;
+        double start;                // where the finger takes the scalpel, after a slow cut to there if it is low
+        std::vector<double> heights; // of the moves after that
+    };
+    const std::array cases{
+        Case{"60 units a move", 780, {720, 660, 600, 540, 480, 420}},
+        Case{"100 units a move, the last below the scalpel's floor", 780, {690, 590, 490, 385}},
+        Case{"resumed low down", 600, {500, 400}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Player player;
+        player.open<Cutting_common>();
+        player.drag({100, 122}, {354, 765});
+        player.wait(3);
+        player.drag({310, 102}, {300, 780});
+        if (each.start < 780)
+            player.drag({472, 780}, {472, each.start});
+        const int chimesBefore = player.count("sound", toolCompleteSound);
+
+        player.press({472, each.start});
+        for (const double y : each.heights)
+            player.move(onScreen({472, y}));
+        player.lift();
+        player.wait(0.5);
+
+        EXPECT_TRUE(player.sees(wound));
+        EXPECT_EQ(player.count("sound", openItLine), 1);
+        EXPECT_EQ(player.count("sound", toolCompleteSound) - chimesBefore, 1);
+    }
 }
 
 } // namespace

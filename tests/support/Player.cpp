@@ -154,10 +154,9 @@ void Player::press(Point point)
 
 void Player::slideTo(Point point)
 {
-    constexpr double stride = 10;
     const Point from = finger_;
     const Point way = point + miss - from;
-    const int moves = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / stride)));
+    const int moves = std::max(1, static_cast<int>(std::ceil(std::hypot(way.x, way.y) / fingerSpeed)));
     for (int i = 1; i <= moves; ++i) {
         finger_ = from + way * (static_cast<double>(i) / moves);
         move(onScreen(finger_));

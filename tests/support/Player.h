@@ -81,7 +81,7 @@ public:
     // Gestures of one finger, in the space of a layer in the tall layout. Each lands `miss` beside its aim.
 
     void press(Point point);
-    /// Ten units a frame.
+    /// At `fingerSpeed`, one move a frame.
     void slideTo(Point point);
     /// Stays where it is, trembling as a real finger does.
     void hover(Seconds duration);
@@ -110,6 +110,8 @@ public:
     Point miss;
     /// How long the pauses of `wait` and `hover` last: 1 as asked, less for a quicker child.
     double pace = 1;
+    /// How far the finger of `slideTo` goes between two moves, in units; a quick flick passes more at once.
+    double fingerSpeed = 10;
     /// Runs in place of the game's step, which it must take; for those who draw or measure each frame.
     std::function<void(Engine&)> playFrame = &Engine::step;
     /// Sees each touch on its way to the game.
