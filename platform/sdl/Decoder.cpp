@@ -1,6 +1,9 @@
 #include "platform/sdl/Decoder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -42,17 +45,34 @@ Box inkedBox(const Bitmap& bitmap)
             std::min(box.bottom + 1, bitmap.height)};
 }
 
+/// Whether the eight bytes from each place on are the same.
+bool sameEight(const std::uint8_t* one, const std::uint8_t* other)
+{
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, one, sizeof first);
+    std::memcpy(&second, other, sizeof second);
+    return first == second;
+}
+
 /// Smooth scaling mixes in the colour of transparent pixels too. Left black, they would put a dark rim around
-/// everything, so each one that borders on ink takes that ink's colour.
+/// everything, so each one that borders on ink takes that ink's colour. Edges are few: a byte a pixel says where ink
+/// is, and the stretches between edges are passed eight pixels at a time.
 void bleedColours(Bitmap& bitmap)
 {
     const std::span<Colour> pixels = bitmap.pixels;
+    const auto inked = std::make_unique_for_overwrite<std::uint8_t[]>(pixels.size());
+    std::ranges::transform(pixels, inked.get(), [](Colour pixel) { return static_cast<std::uint8_t>(hasInk(pixel)); });
+
     for (const std::size_t apart : {std::size_t{1}, static_cast<std::size_t>(bitmap.width)}) {
         for (std::size_t i = apart; i < pixels.size(); ++i) {
-            Colour& one = pixels[i];
-            Colour& other = pixels[i - apart];
-            if (hasInk(one) != hasInk(other)) [[unlikely]]
-                (hasInk(one) ? other : one) = engine::faded(hasInk(one) ? one : other, 0);
+            while (i + 8 <= pixels.size() && sameEight(&inked[i], &inked[i - apart]))
+                i += 8;
+            if (i < pixels.size() && inked[i] != inked[i - apart]) [[unlikely]] {
+                Colour& one = pixels[i];
+                Colour& other = pixels[i - apart];
+                (inked[i] ? other : one) = engine::faded(inked[i] ? one : other, 0);
+            }
         }
     }
 }
@@ -66,10 +86,14 @@ Ink inkOf(Bitmap bitmap)
 
     const auto [left, top, right, bottom] = inkedBox(bitmap);
     if (right - left < bitmap.width || bottom - top < bitmap.height) {
-        Bitmap inked(right - left, bottom - top);
-        for (int y = 0; y < inked.height; ++y)
-            std::copy_n(&bitmap.at(left, top + y), inked.width, &inked.at(0, y));
-        bitmap = std::move(inked);
+        // In place: no row moves to a later place, so none is overwritten before it has moved.
+        const auto width = static_cast<std::size_t>(right - left);
+        for (int y = 0; y < bottom - top; ++y)
+            std::memmove(&bitmap.pixels[static_cast<std::size_t>(y) * width], &bitmap.at(left, top + y),
+                         width * sizeof(Colour));
+        bitmap.width = right - left;
+        bitmap.height = bottom - top;
+        bitmap.pixels.resize(width * static_cast<std::size_t>(bitmap.height));
     }
     bleedColours(bitmap);
     return {std::move(bitmap), {static_cast<double>(left), static_cast<double>(top)}, false};
