@@ -64,9 +64,19 @@ struct CountingWindow : sdl::Window {
     int framesDrawn = 0;
 };
 
+/// The platform's log, which keeps only what was prepared since it was last emptied.
+struct PreparationLog final : Log {
+    void write(std::string_view /*tag*/, std::string_view /*line*/) override {}
+    void assetMissing(std::string_view /*name*/) override {}
+    void sceneShown(std::string_view /*name*/) override {}
+    void prepared(std::string_view what, Seconds took) override { preparations.emplace_back(what, took); }
+
+    std::vector<std::pair<std::string, Seconds>> preparations;
+};
+
 /// The game as the desktop program runs it, with a scripted player.
 struct RealGame {
-    headless::Recorder log;
+    PreparationLog log;
     CountingWindow window{log, {.waitForDisplay = false}};
     std::unique_ptr<Speaker> speaker = sdl::openSpeaker(log);
     Player player{{.screen = &window, .speaker = speaker.get()}};
@@ -81,6 +91,26 @@ void drawWithSdlAlone(const sdl::Window& window, const std::vector<sdl::Geometry
     SDL_RenderPresent(window.renderer());
 }
 
+/// A frame of play that took longer than a frame lasts, and what it did besides drawing.
+struct LateFrame {
+    Milliseconds whole;
+    Milliseconds stepping;
+    std::string scene; // or the change of scene that it belonged to
+    int framesSinceChange;
+    std::vector<std::pair<std::string, Seconds>> preparations;
+
+    void print() const
+    {
+        std::printf("  late frame %.1f ms (stepping %.1f ms) in %s, %d frames after the change:", whole, stepping,
+                    scene.c_str(), framesSinceChange);
+        if (preparations.empty())
+            std::printf(" nothing prepared");
+        for (const auto& [what, took] : preparations)
+            std::printf("%s %s in %.1f ms", &what == &preparations.front().first ? "" : ";", what.c_str(), 1000 * took);
+        std::printf("\n");
+    }
+};
+
 /// Plays each frame and keeps its times.
 class FrameMeter {
 public:
@@ -89,6 +119,7 @@ public:
     void playFrame(Engine& engine)
     {
         const Scene* const sceneBefore = engine.director.runningScene();
+        game_.log.preparations.clear();
         Frame frame;
         const Milliseconds stepping = timeOf([&] {
             engine.step();
@@ -98,6 +129,9 @@ public:
 
         const bool sceneChanged = engine.director.runningScene() != sceneBefore;
         (sceneChanged ? building_ : playing_).push_back(whole);
+        noteScene();
+        if (!sceneChanged && whole > frameBudget)
+            late_.push_back({whole, stepping, sceneName(), framesSinceChange_ + 1, game_.log.preparations});
         if (!engine.director.inTransition())
             steppingByScene_[game_.player.scene()].push_back(stepping);
         if (playing_.size() % 4 == 0 && frame.sheets.size() == 1)
@@ -127,9 +161,30 @@ public:
             frameBudget);
         std::printf("frames that build a scene      longest %.1f ms of %zu\n", quantile(building_, 1),
                     building_.size());
+        for (const LateFrame& frame : late_)
+            frame.print();
     }
 
 private:
+    /// Gives the late frames of a transition the names of both scenes, once the second runs.
+    void noteScene()
+    {
+        const std::string scene = game_.player.scene();
+        if (scene.empty() || scene == lastScene_)
+            return;
+        for (LateFrame& frame : late_) {
+            if (frame.scene.ends_with(" to "))
+                frame.scene += scene;
+        }
+        lastScene_ = scene;
+    }
+
+    std::string sceneName() const
+    {
+        const std::string scene = game_.player.scene();
+        return scene.empty() ? "the change from " + lastScene_ + " to " : scene;
+    }
+
     void compareWithSdlAlone(const Frame& frame, Milliseconds whole)
     {
         const auto quads = game_.window.geometryOf(frame.sheets.front(), frame.size, game_.window.frameSize());
@@ -142,6 +197,8 @@ private:
     std::map<std::string, std::vector<Milliseconds>> steppingByScene_;
     std::vector<Milliseconds> playing_;
     std::vector<Milliseconds> building_;
+    std::vector<LateFrame> late_;
+    std::string lastScene_;
     Milliseconds whole_ = 0;
     Milliseconds sdlAlone_ = 0;
     int compared_ = 0;
@@ -194,7 +251,7 @@ void reportFirstFrame()
 
 void showEmptyWindow()
 {
-    headless::Recorder log;
+    PreparationLog log;
     sdl::Window window(log, {.waitForDisplay = false});
     window.setAttributes(gameAttributes);
     window.open({});

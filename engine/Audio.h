@@ -9,6 +9,8 @@ class Audio {
 public:
     Audio(Speaker& speaker, Assets& assets) : speaker_(speaker), assets_(assets) {}
 
+    /// For a sound that starts while the scene that plays it is still coming in, whose frames should only draw.
+    void prepare(std::string_view file) { speaker_.prepareEffect(assets_.path(file)); }
     EffectId play(std::string_view file) { return start(file, false); }
     EffectId loop(std::string_view file) { return start(file, true); }
     /// Does nothing for 0, or for an effect that has ended.

@@ -8,7 +8,7 @@ void Canvas::add(const Quad& quad)
 {
     const Rect screen{0, 0, frame_.size.width, frame_.size.height};
     const Rect box = quad.toScreen.boxAround(quad.source.size());
-    if (quad.tint.alpha > 0 && box.width > 0 && box.height > 0 && box.meets(screen))
+    if (gathersEverything() || (quad.tint.alpha > 0 && box.width > 0 && box.height > 0 && box.meets(screen)))
         frame_.sheets.back().quads.push_back(quad);
 }
 

@@ -40,6 +40,7 @@ struct Sheet {
 struct Frame {
     Size size; // the design space, stretched over the whole target
     std::vector<Sheet> sheets;
+    bool changingScene = false; // while one scene gives way to another, the screen does no work ahead
 };
 
 constexpr Colour faded(Colour colour, int opacity)
@@ -50,7 +51,15 @@ constexpr Colour faded(Colour colour, int opacity)
 /// Gathers a frame from the nodes, leaving out what would not be seen.
 class Canvas {
 public:
-    explicit Canvas(Size size) : frame_{size, {Sheet{}}} {}
+    /// Whether it leaves out what is hidden, transparent or off screen. Only a node at scale 0 is always left out:
+    /// that one waits to be zoomed in.
+    enum class Gathering { seen, everything };
+
+    explicit Canvas(Size size, Gathering gathering = Gathering::seen) : frame_{size, {Sheet{}}}, gathering_(gathering)
+    {
+    }
+
+    bool gathersEverything() const { return gathering_ == Gathering::everything; }
 
     void add(const Quad& quad);
     void beginSheet(int opacity);
@@ -58,6 +67,7 @@ public:
 
 private:
     Frame frame_;
+    Gathering gathering_;
 };
 
 } // namespace engine

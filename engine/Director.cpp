@@ -90,12 +90,19 @@ void Director::endTransition()
 
 Frame Director::compose() const
 {
-    return compose(runningScene());
+    Frame frame = compose(runningScene());
+    frame.changingScene = inTransition();
+    return frame;
 }
 
-Frame Director::compose(Node* node) const
+Frame Director::gatherEverything() const
 {
-    Canvas canvas(windowSize());
+    return compose(runningScene(), Canvas::Gathering::everything);
+}
+
+Frame Director::compose(Node* node, Canvas::Gathering gathering) const
+{
+    Canvas canvas(windowSize(), gathering);
     if (node)
         node->paint(canvas, {});
     return std::move(canvas).finish();

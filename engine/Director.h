@@ -41,6 +41,9 @@ public:
     void discard(std::unique_ptr<Node> node);
 
     Frame compose() const;
+    /// All that the running scene holds to show, seen yet or not; during a transition, both scenes and the
+    /// transition's own.
+    Frame gatherEverything() const;
     /// Draws a node with all below it into a picture of the window's size. Returns whether the file was written.
     bool savePicture(Node& node, const std::filesystem::path& file) const;
 
@@ -48,7 +51,7 @@ private:
     enum class Change { replace, push, pop };
 
     Transition* transition() const { return dynamic_cast<Transition*>(runningScene()); }
-    Frame compose(Node* node) const;
+    Frame compose(Node* node, Canvas::Gathering gathering = Canvas::Gathering::seen) const;
     void apply(Change change, std::unique_ptr<Scene> scene);
     void endTransition();
 

@@ -49,8 +49,10 @@ void Engine::step()
 {
     input.dispatch();
     director.step(director.frameInterval());
-    if (director.endFrame())
+    if (director.endFrame()) {
         assets.emptyPictureCache();
+        platform.screen.prepare(director.gatherEverything());
+    }
 }
 
 void Engine::draw()

@@ -31,7 +31,8 @@ public:
     void enterBackground();
     void enterForeground();
 
-    /// One frame: input, actions, per-frame steps, timers, then any change of scene.
+    /// One frame: input, actions, per-frame steps, timers, then any change of scene, whose pictures the screen then
+    /// makes ready.
     void step();
     void draw();
 

@@ -25,7 +25,7 @@ void ColourLayer::draw(Canvas& canvas, const Transform& toScreen) const
 
 void Scene::paint(Canvas& canvas, const Transform& parentToScreen)
 {
-    if (opacity() == 255) {
+    if (opacity() == 255 || canvas.gathersEverything()) {
         Layer::paint(canvas, parentToScreen);
     } else if (opacity() > 0) {
         canvas.beginSheet(opacity());

@@ -206,7 +206,7 @@ void Node::collect(std::vector<Node*>& nodes)
 
 void Node::paint(Canvas& canvas, const Transform& parentToScreen)
 {
-    if (!visible_ || scale_.x == 0 || scale_.y == 0)
+    if ((!visible_ && !canvas.gathersEverything()) || scale_.x == 0 || scale_.y == 0)
         return;
     const Transform here = parentToScreen * toParent();
     inDrawingOrder([&] { draw(canvas, here); }, [&](Node& child) { child.paint(canvas, here); });

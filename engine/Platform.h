@@ -40,6 +40,9 @@ public:
     virtual std::shared_ptr<const Picture> renderText(std::string_view text, const TextStyle& style,
                                                       const std::filesystem::path& font) = 0;
 
+    /// Makes the pictures of these quads ready to draw, however long that takes. A scene has just been built, and
+    /// the frames that bring it in should only draw.
+    virtual void prepare(const Frame& frame) = 0;
     virtual void present(const Frame& frame) = 0;
     /// Writes a PNG; returns whether that worked.
     virtual bool save(const Frame& frame, Size pixels, const std::filesystem::path& file) = 0;
@@ -53,6 +56,8 @@ class Speaker {
 public:
     virtual ~Speaker() = default;
 
+    /// Reads an effect ahead, so that starting it costs little; what cannot be read is reported when it starts.
+    virtual void prepareEffect(const std::filesystem::path& file) = 0;
     virtual bool startEffect(EffectId id, const std::filesystem::path& file, bool looping) = 0;
     virtual void stopEffect(EffectId id) = 0;
     virtual void stopAllEffects() = 0;
@@ -89,6 +94,9 @@ public:
     virtual void write(std::string_view tag, std::string_view line) = 0;
     virtual void assetMissing(std::string_view name) = 0;
     virtual void sceneShown(std::string_view name) = 0;
+    /// The platform made something ready that play needs, such as a picture's texture or a sound's samples, and it
+    /// took that long. For whoever looks into a slow frame; an ordinary log lets it pass.
+    virtual void prepared(std::string_view /*what*/, Seconds /*took*/) {}
 };
 
 /// All that the engine needs of the world outside.

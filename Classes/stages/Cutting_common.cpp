@@ -20,6 +20,7 @@ constexpr int restingZ = 10;
 constexpr int inHandZ = 20;
 
 constexpr const char* scalpelPicture = "opera_Opration_Scalpel_Panel 02.png";
+constexpr const char* cottonLine = "let me apply the cotton .mp3";
 constexpr Point swabHome{100, shelfY(250)};
 constexpr Point scalpelHome{310, shelfY(230)};
 constexpr double clampScale = 0.8;
@@ -70,6 +71,7 @@ void Cutting_common::init()
     buildOperationStages();
     buildPicture();
     useTallLayout();
+    audio().prepare(cottonLine); // it is said while this stage still fades in
     after(0, &Cutting_common::Sound_Play);
 }
 
@@ -109,7 +111,7 @@ void Cutting_common::buildPicture()
 
 void Cutting_common::Sound_Play()
 {
-    audio().play("let me apply the cotton .mp3");
+    audio().play(cottonLine);
 }
 
 void Cutting_common::onTouchesBegan()

@@ -21,9 +21,11 @@ constexpr auto Done_Voice_Table = std::to_array<Praise>({
     {earOrLiverPatient, "aha everything is perfect now .mp3"},
 });
 
+constexpr const char* doneParticleSound = "level_comlete_Particle_sound.mp3";
+
 void Done_Particle_Sound()
 {
-    audio().play("level_comlete_Particle_sound.mp3");
+    audio().play(doneParticleSound);
 }
 
 } // namespace
@@ -37,6 +39,7 @@ void Heart_Done::init()
     buildCharacter();
     buildDoneButton(170 - layoutUnit);
     useTallLayout();
+    audio().prepare(doneParticleSound); // it sounds while this screen fades in; read last, while the pictures decode
 }
 
 void Heart_Done::celebrate()

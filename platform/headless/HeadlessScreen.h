@@ -18,6 +18,7 @@ public:
     std::shared_ptr<const engine::Picture> renderText(std::string_view text, const engine::TextStyle& style,
                                                       const std::filesystem::path& font) override;
 
+    void prepare(const engine::Frame&) override {}
     void present(const engine::Frame&) override {}
     bool save(const engine::Frame& frame, engine::Size pixels, const std::filesystem::path& file) override;
 

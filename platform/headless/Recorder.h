@@ -9,7 +9,7 @@ namespace headless {
 
 struct Event {
     engine::Seconds time;
-    std::string kind; // scene, sound, loop, stop, music, volume, host, log or missing
+    std::string kind; // scene, sound, loop, stop, music, volume, host, log, missing or prepared
     std::string text;
 };
 
@@ -28,6 +28,7 @@ public:
     double musicVolume() const { return musicVolume_; }
     double effectsVolume() const { return effectsVolume_; }
 
+    void prepareEffect(const std::filesystem::path&) override {}
     bool startEffect(engine::EffectId id, const std::filesystem::path& file, bool looping) override;
     void stopEffect(engine::EffectId id) override;
     void stopAllEffects() override;
@@ -42,6 +43,7 @@ public:
     void write(std::string_view tag, std::string_view line) override;
     void assetMissing(std::string_view name) override { record("missing", std::string(name)); }
     void sceneShown(std::string_view name) override { record("scene", std::string(name)); }
+    void prepared(std::string_view what, engine::Seconds) override { record("prepared", std::string(what)); }
 
 private:
     struct Effect {

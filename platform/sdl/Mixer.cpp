@@ -1,6 +1,7 @@
 #include "platform/sdl/Mixer.h"
 
 #include "platform/sdl/Handles.h"
+#include "platform/sdl/Stopwatch.h"
 
 #include <SDL_mixer.h>
 
@@ -27,6 +28,7 @@ int mixerVolume(double volume)
 
 class Silence final : public engine::Speaker {
 public:
+    void prepareEffect(const fs::path&) override {}
     bool startEffect(EffectId, const fs::path&, bool) override { return true; }
     void stopEffect(EffectId) override {}
     void stopAllEffects() override {}
@@ -38,7 +40,10 @@ public:
 
 class Mixer final : public engine::Speaker {
 public:
-    Mixer() : open_(audio_.isRunning() && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0) {}
+    explicit Mixer(engine::Log& log)
+        : log_(log), open_(audio_.isRunning() && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0)
+    {
+    }
 
     ~Mixer() override
     {
@@ -50,6 +55,8 @@ public:
     }
 
     bool isOpen() const { return open_; }
+
+    void prepareEffect(const fs::path& file) override { decoded(file); }
 
     bool startEffect(EffectId id, const fs::path& file, bool looping) override
     {
@@ -84,8 +91,11 @@ public:
 
     bool startMusic(const fs::path& file) override
     {
+        const Stopwatch stopwatch;
         music_.reset(Mix_LoadMUS(file.c_str()));
-        return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+        const bool playing = music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+        log_.prepared("music \"" + file.filename().string() + "\", started", stopwatch.elapsed());
+        return playing;
     }
 
     void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
@@ -115,9 +125,11 @@ private:
     {
         if (const auto kept = sounds_.find(file); kept != sounds_.end())
             return kept->second;
+        const Stopwatch stopwatch;
         Owned<Mix_Chunk, Mix_FreeChunk> sound(Mix_LoadWAV(file.c_str()));
         if (!sound)
             return nullptr;
+        log_.prepared("sound \"" + file.filename().string() + "\", decoded", stopwatch.elapsed());
         // Most lines are said once, so the cache simply starts afresh when it is full.
         bytesKept_ += sound->alen;
         if (bytesKept_ > bytesWorthKeeping) {
@@ -127,6 +139,7 @@ private:
         return sounds_[file] = std::move(sound);
     }
 
+    engine::Log& log_;
     Subsystem audio_{SDL_INIT_AUDIO};
     bool open_;
     std::vector<Voice> voices_; // by channel
@@ -140,7 +153,7 @@ private:
 
 std::unique_ptr<engine::Speaker> openSpeaker(engine::Log& log)
 {
-    auto mixer = std::make_unique<Mixer>();
+    auto mixer = std::make_unique<Mixer>(log);
     if (mixer->isOpen())
         return mixer;
     log.write("sound", std::string("Playing silently: ") + SDL_GetError());

@@ -1,5 +1,7 @@
 #include "platform/sdl/TexturePicture.h"
 
+#include "platform/sdl/Stopwatch.h"
+
 namespace sdl {
 
 using namespace engine;
@@ -19,10 +21,16 @@ void TexturePicture::prepare(SDL_Renderer* renderer, Log& log) const
 {
     if (!decoding_)
         return;
-    if (const std::optional<Ink> ink = decoding_->take())
+    const Stopwatch stopwatch;
+    const bool decoded = decoding_->isDone();
+    if (const std::optional<Ink> ink = decoding_->take()) {
         upload(*ink, 1, renderer);
-    else
+        log.prepared("picture \"" + name() + "\", " + std::to_string(ink->pixels.width) + " x " +
+                         std::to_string(ink->pixels.height) + " pixels" + (decoded ? "" : ", decoded on the spot"),
+                     stopwatch.elapsed());
+    } else {
         log.assetMissing(name());
+    }
     decoding_.reset();
 }
 

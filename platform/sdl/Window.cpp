@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include "platform/sdl/Stopwatch.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -212,6 +214,18 @@ void Window::prepareSomePictures()
     });
 }
 
+void Window::prepare(const Frame& frame)
+{
+    for (const Sheet& sheet : frame.sheets)
+        hurryPicturesOf(sheet);
+    for (const Sheet& sheet : frame.sheets) {
+        for (const Quad& quad : sheet.quads) {
+            if (quad.picture)
+                static_cast<const TexturePicture*>(quad.picture)->prepare(renderer(), log_);
+        }
+    }
+}
+
 void Window::draw(const Frame& frame, const SDL_Rect& area)
 {
     clear(renderer());
@@ -232,8 +246,11 @@ void Window::drawApart(const Sheet& sheet, Size design, const SDL_Rect& area)
 {
     SDL_Rect held{};
     if (!fadingSheet_ || SDL_QueryTexture(fadingSheet_.get(), nullptr, nullptr, &held.w, &held.h) != 0 ||
-        sizeOf(held) != sizeOf(area))
+        sizeOf(held) != sizeOf(area)) {
+        const Stopwatch stopwatch;
         fadingSheet_ = newTarget(sizeOf(area));
+        log_.prepared("the sheet of a fading scene", stopwatch.elapsed());
+    }
 
     SDL_Texture* const target = SDL_GetRenderTarget(renderer());
     SDL_SetRenderTarget(renderer(), fadingSheet_.get());
@@ -276,7 +293,8 @@ void Window::present(const Frame& frame)
 {
     if (std::ranges::all_of(frame.sheets, [](const Sheet& sheet) { return sheet.opacity == 255; }))
         fadingSheet_.reset();
-    prepareSomePictures();
+    if (!frame.changingScene)
+        prepareSomePictures();
     draw(frame, frameInPixels());
     SDL_RenderPresent(renderer());
     if (!everyKindDrawn_) {

@@ -38,6 +38,7 @@ public:
     std::shared_ptr<const engine::Picture> renderText(std::string_view text, const engine::TextStyle& style,
                                                       const std::filesystem::path& font) override;
 
+    void prepare(const engine::Frame& frame) override;
     void present(const engine::Frame& frame) override;
     bool save(const engine::Frame& frame, engine::Size pixels, const std::filesystem::path& file) override;
 

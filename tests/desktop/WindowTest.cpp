@@ -1,3 +1,4 @@
+#include "Classes/stages/Cutting_common.h"
 #include "platform/sdl/Events.h"
 #include "platform/sdl/Mixer.h"
 #include "tests/support/Checks.h"
@@ -21,6 +22,18 @@ protected:
         events.poll();
         player.step();
     }
+
+    std::vector<std::string> texts(std::string_view kind) const
+    {
+        std::vector<std::string> found;
+        for (const headless::Event& event : log.events()) {
+            if (event.kind == kind)
+                found.push_back(event.text);
+        }
+        return found;
+    }
+    std::vector<std::string> prepared() const { return texts("prepared"); }
+    std::vector<std::string> missing() const { return texts("missing"); }
 
     bool dummies = useDummyDrivers();
     headless::Recorder log;
@@ -84,8 +97,31 @@ TEST_F(OnSdl, APictureThatBreaksOffIsReportedWhenItIsFirstDrawn)
 
     player.game().draw();
     player.game().draw();
-    ASSERT_EQ(log.events().size(), 1U);
-    EXPECT_EQ(log.events()[0].text, "half.png");
+    EXPECT_THAT(missing(), ElementsAre("half.png"));
+}
+
+/// The frame that builds a scene makes ready what it shows and the first line that it says; then its fade only draws.
+TEST_F(OnSdl, ASceneIsMadeReadyInTheFrameThatBuildsItAndItsFadeOnlyDraws)
+{
+    player.playFrame = [](Engine& engine) {
+        engine.step();
+        engine.draw();
+    };
+    player.wait(3); // until the title has said its name
+    log.forgetEvents();
+
+    director().replace(fade(1, Cutting_common::scene()));
+    player.step();
+    const std::vector<std::string> building = prepared();
+    EXPECT_THAT(building, Contains(testing::StartsWith("picture \"bg_02.png\"")));
+    EXPECT_THAT(building, Contains(testing::StartsWith("picture \"opera_Cotton.png\"")));
+    EXPECT_THAT(building, Contains("sound \"let me apply the cotton .mp3\", decoded"));
+
+    log.forgetEvents();
+    player.wait(58.0 / 60);
+    EXPECT_TRUE(director().inTransition());
+    EXPECT_THAT(prepared(), IsEmpty());
+    EXPECT_THAT(missing(), IsEmpty());
 }
 
 TEST_F(OnSdl, NoEffectIsDroppedAndAMuteHoldsForLaterOnes)

@@ -89,6 +89,66 @@ TEST_F(Scenes, BothAnimateDuringATransitionAndNeitherHearsInput)
     }
 }
 
+/// A headless screen that notes the pictures that it is asked to make ready.
+class PreparingScreen final : public Screen {
+public:
+    void setAttributes(const ViewAttributes& attributes) override { inner_.setAttributes(attributes); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    void open(std::string_view name) override { inner_.open(name); }
+    Size frameSize() const override { return inner_.frameSize(); }
+    std::shared_ptr<const Picture> loadPicture(const std::filesystem::path& file) override
+    {
+        return inner_.loadPicture(file);
+    }
+    std::shared_ptr<const Picture> renderText(std::string_view text, const TextStyle& style,
+                                              const std::filesystem::path& font) override
+    {
+        return inner_.renderText(text, style, font);
+    }
+    void prepare(const Frame& frame) override
+    {
+        for (const Sheet& sheet : frame.sheets) {
+            for (const Quad& quad : sheet.quads)
+                prepared.push_back(quad.picture ? quad.picture->name() : "colour");
+        }
+    }
+    void present(const Frame& frame) override { inner_.present(frame); }
+    bool save(const Frame& frame, Size pixels, const std::filesystem::path& file) override
+    {
+        return inner_.save(frame, pixels, file);
+    }
+
+    std::vector<std::string> prepared;
+
+private:
+    headless::HeadlessScreen inner_{{768, 1280}};
+};
+
+/// What a scene that comes in holds to show is made ready at once, even what it hides for now; only what waits at
+/// scale 0 to be zoomed in is left for later.
+TEST(ComingScene, IsPreparedWhenItComesWithAllItHidesButWhatWaitsAtScaleZero)
+{
+    PreparingScreen screen;
+    Player player({.screen = &screen});
+    player.wait(1);
+    for (const auto transition : {fade, crossFade}) {
+        auto next = std::make_unique<Scene>("next");
+        next->addSprite("bg_02.png", {384, 512}).hide();
+        next->addSprite("opera_Cotton.png", {384, 512}).setOpacity(0);
+        next->addSprite("opera_Scissors.png", {5000, 5000});
+        next->addLayer().setScale(0).addSprite("opera_Mark.png", {384, 512});
+        screen.prepared.clear();
+
+        director().replace(transition(1, std::move(next)));
+        player.step();
+        EXPECT_THAT(screen.prepared, testing::IsSupersetOf({"bg_02.png", "opera_Cotton.png", "opera_Scissors.png"}));
+        EXPECT_THAT(screen.prepared, Not(Contains("opera_Mark.png")));
+        EXPECT_TRUE(director().compose().changingScene);
+        player.wait(1);
+        EXPECT_FALSE(director().compose().changingScene);
+    }
+}
+
 TEST_F(Scenes, ACoveredSceneGoesOnWhereItStoodAndForgetsAFingerLiftedMeanwhile)
 {
     listenOn(scene);
