@@ -64,6 +64,9 @@ struct CountingWindow : sdl::Window {
     int framesDrawn = 0;
 };
 
+/// What the platform made ready, and how long each took.
+using Preparations = std::vector<std::pair<std::string, Seconds>>;
+
 /// The platform's log, which keeps only what was prepared since it was last emptied.
 struct PreparationLog final : Log {
     void write(std::string_view /*tag*/, std::string_view /*line*/) override {}
@@ -71,7 +74,7 @@ struct PreparationLog final : Log {
     void sceneShown(std::string_view /*name*/) override {}
     void prepared(std::string_view what, Seconds took) override { preparations.emplace_back(what, took); }
 
-    std::vector<std::pair<std::string, Seconds>> preparations;
+    Preparations preparations;
 };
 
 /// The game as the desktop program runs it, with a scripted player.
@@ -95,19 +98,23 @@ void drawWithSdlAlone(const sdl::Window& window, const std::vector<sdl::Geometry
 struct LateFrame {
     Milliseconds whole;
     Milliseconds stepping;
-    std::string scene; // or the change of scene that it belonged to
+    std::string scene; // that ran, or that a transition was leaving
+    bool inTransition;
+    std::string nextScene; // that the transition was bringing, once known
     int framesSinceChange;
-    std::vector<std::pair<std::string, Seconds>> preparations;
+    Preparations preparations;
 
     void print() const
     {
+        const std::string where = inTransition ? "the change from " + scene + " to " + nextScene : scene;
         std::printf("  late frame %.1f ms (stepping %.1f ms) in %s, %d frames after the change:", whole, stepping,
-                    scene.c_str(), framesSinceChange);
-        if (preparations.empty())
-            std::printf(" nothing prepared");
-        for (const auto& [what, took] : preparations)
-            std::printf("%s %s in %.1f ms", &what == &preparations.front().first ? "" : ";", what.c_str(), 1000 * took);
-        std::printf("\n");
+                    where.c_str(), framesSinceChange);
+        const char* separator = "";
+        for (const auto& [what, took] : preparations) {
+            std::printf("%s %s in %.1f ms", separator, what.c_str(), 1000 * took);
+            separator = ";";
+        }
+        std::printf("%s\n", preparations.empty() ? " nothing prepared" : "");
     }
 };
 
@@ -131,7 +138,13 @@ public:
         (sceneChanged ? building_ : playing_).push_back(whole);
         noteScene();
         if (!sceneChanged && whole > frameBudget)
-            late_.push_back({whole, stepping, sceneName(), framesSinceChange_ + 1, game_.log.preparations});
+            late_.push_back({whole,
+                             stepping,
+                             lastScene_,
+                             engine.director.inTransition(),
+                             {},
+                             framesSinceChange_ + 1,
+                             game_.log.preparations});
         if (!engine.director.inTransition())
             steppingByScene_[game_.player.scene()].push_back(stepping);
         if (playing_.size() % 4 == 0 && frame.sheets.size() == 1)
@@ -166,23 +179,17 @@ public:
     }
 
 private:
-    /// Gives the late frames of a transition the names of both scenes, once the second runs.
+    /// Keeps the name of the scene that runs, and gives it to the late frames of the transition that brought it.
     void noteScene()
     {
         const std::string scene = game_.player.scene();
         if (scene.empty() || scene == lastScene_)
             return;
         for (LateFrame& frame : late_) {
-            if (frame.scene.ends_with(" to "))
-                frame.scene += scene;
+            if (frame.inTransition && frame.nextScene.empty())
+                frame.nextScene = scene;
         }
         lastScene_ = scene;
-    }
-
-    std::string sceneName() const
-    {
-        const std::string scene = game_.player.scene();
-        return scene.empty() ? "the change from " + lastScene_ + " to " : scene;
     }
 
     void compareWithSdlAlone(const Frame& frame, Milliseconds whole)

@@ -47,6 +47,16 @@ void Recorder::advance(Seconds elapsed)
     std::erase_if(effects_, [](const auto& entry) { return !entry.second.looping && entry.second.remaining <= 0; });
 }
 
+std::vector<std::string> Recorder::texts(std::string_view kind) const
+{
+    std::vector<std::string> found;
+    for (const Event& event : events_) {
+        if (event.kind == kind)
+            found.push_back(event.text);
+    }
+    return found;
+}
+
 std::vector<std::string> Recorder::loops() const
 {
     std::vector<std::string> files;

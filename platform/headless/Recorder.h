@@ -21,6 +21,8 @@ public:
     engine::Seconds now() const { return now_; }
 
     const std::vector<Event>& events() const { return events_; }
+    /// The texts of all events of one kind so far.
+    std::vector<std::string> texts(std::string_view kind) const;
     void forgetEvents() { events_ = {}; }
     /// The files of the effects that are looping.
     std::vector<std::string> loops() const;

@@ -23,17 +23,8 @@ protected:
         player.step();
     }
 
-    std::vector<std::string> texts(std::string_view kind) const
-    {
-        std::vector<std::string> found;
-        for (const headless::Event& event : log.events()) {
-            if (event.kind == kind)
-                found.push_back(event.text);
-        }
-        return found;
-    }
-    std::vector<std::string> prepared() const { return texts("prepared"); }
-    std::vector<std::string> missing() const { return texts("missing"); }
+    std::vector<std::string> prepared() const { return log.texts("prepared"); }
+    std::vector<std::string> missing() const { return log.texts("missing"); }
 
     bool dummies = useDummyDrivers();
     headless::Recorder log;

@@ -208,12 +208,7 @@ std::vector<Sighting> Player::sightings(std::string_view picture) const
 
 std::vector<std::string> Player::all(std::string_view kind) const
 {
-    std::vector<std::string> texts;
-    for (const headless::Event& event : recorder.events()) {
-        if (event.kind == kind)
-            texts.push_back(event.text);
-    }
-    return texts;
+    return recorder.texts(kind);
 }
 
 int Player::count(std::string_view kind, std::string_view text) const
